@@ -1,0 +1,18 @@
+#include "CHoskelApp.h"
+
+#include "common_strings.h"
+#include "platform/module_entry.h"
+#include "runtime/export_frame.h"
+#include "runtime/plugin_version.h"
+#include "string_table.h"
+
+CHoskelApp theApp;
+
+namespace {
+const platform::VersionResource kVersion = PluginVersion(1, 1, kEnglishUs);
+const platform::ModuleResources kResources{{&common::kStrings, &common::kResetStrings, &hoskel::kStrings}, {}, &kVersion};
+// After theApp in this file: InitInstance once the library is loaded, ExitInstance before it unloads.
+platform::ApplicationEntry entry(theApp, kResources);
+}  // namespace
+
+VEK_EXPORT void HOSKEL100(ActionBlock* io) { VersionExport(io, "HOSKEL"); }

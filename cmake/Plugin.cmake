@@ -1,0 +1,24 @@
+# vek_add_plugin(NAME SOURCES ... RESOURCES ... FRENCH ...)
+# Builds NAME.so (the plug-in: runtime + its code + its resources) and NAMEFRA.so (its French
+# resource library, which holds every resource of the plug-in under the same id).
+function(vek_add_plugin name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;RESOURCES;FRENCH" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES} ${ARG_RESOURCES})
+  target_link_libraries(${name} PRIVATE vekruntime vekcommon_resources vekplatform_module vekplatform)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/resources)
+  vek_plugin_properties(${name})
+
+  add_library(${name}FRA MODULE ${ARG_FRENCH} ${ARG_RESOURCES})
+  target_link_libraries(${name}FRA PRIVATE vekcommon_resources vekplatform_module vekplatform)
+  target_include_directories(${name}FRA PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/resources
+    $<TARGET_PROPERTY:vekruntime,INTERFACE_INCLUDE_DIRECTORIES>)
+  vek_plugin_properties(${name}FRA)
+  add_dependencies(${name} ${name}FRA)
+endfunction()
+
+# Plug-in files carry no "lib" prefix, show only their exports and bind their own symbols first.
+function(vek_plugin_properties target)
+  set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".so"
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+endfunction()

@@ -1,0 +1,12 @@
+// The French resource library: every resource of the plug-in under the same id, the French
+// translations listed after the English originals so that they win.
+#include "common_strings.h"
+#include "platform/module_entry.h"
+#include "runtime/plugin_version.h"
+#include "string_table.h"
+
+namespace {
+const platform::VersionResource kVersion = PluginVersion(1, 4, kFrenchFrance);
+const platform::ModuleResources kResources{{&common::kStrings, &common::kDisplayResetStrings, &wibrox::kStrings, &common::kFrenchStrings, &common::kFrenchDisplayResetStrings, &wibrox::kFrenchStrings}, {}, &kVersion};
+platform::ResourceEntry entry(kResources);
+}  // namespace

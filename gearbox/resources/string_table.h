@@ -1,0 +1,11 @@
+// The Dralen plug-in's own string table, in English and in French.
+#pragma once
+
+#include <vector>
+
+#include "platform/resources.h"
+
+namespace dralen {
+extern const std::vector<platform::StringResource> kStrings;
+extern const std::vector<platform::StringResource> kFrenchStrings;
+}  // namespace dralen

@@ -1,0 +1,29 @@
+// vekhost: runs the plug-ins beside it on a data set, as the host program would.
+//   vekhost check DATASET   handshake with every plug-in found, run each configuration of the
+//                           data set and print what a person would see
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "check.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: vekhost check DATASET\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  std::string command = argv[1];
+  try {
+    if (command == "check" && argc == 3) return vekhost::Check(argv[2]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "vekhost: %s\n", error.what());
+    return 1;
+  }
+  return Usage();
+}

@@ -1,0 +1,18 @@
+#include "CKestunApp.h"
+
+#include "common_strings.h"
+#include "platform/module_entry.h"
+#include "runtime/export_frame.h"
+#include "runtime/plugin_version.h"
+#include "string_table.h"
+
+CKestunApp theApp;
+
+namespace {
+const platform::VersionResource kVersion = PluginVersion(1, 4, kEnglishUs);
+const platform::ModuleResources kResources{{&common::kStrings, &common::kResetStrings, &kestun::kStrings}, {}, &kVersion};
+// After theApp in this file: InitInstance once the library is loaded, ExitInstance before it unloads.
+platform::ApplicationEntry entry(theApp, kResources);
+}  // namespace
+
+VEK_EXPORT void KESTUN100(ActionBlock* io) { VersionExport(io, "KESTUN"); }

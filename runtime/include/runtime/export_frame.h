@@ -1,0 +1,43 @@
+// The frame every export follows: the plug-in's module state for the whole call, machine numbers
+// above 1023 (unsigned) ignored, nothing done for a machine without a context.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/module.h"
+
+#define VEK_EXPORT extern "C" __attribute__((visibility("default")))
+
+// Eight blanks, newly allocated; the host keeps the text.
+char* NewBlankText();
+// A newly allocated copy of the text; the host keeps it.
+char* NewHostText(const char* text);
+
+template <class App, class Handler>
+void ContextExport(App& app, std::int32_t machine, Handler handler) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  if (auto* ctx = app.Find(machine)) handler(*ctx);
+}
+
+// Live-text exports: the handler returns the new text; a machine without a context gets blanks.
+template <class App, class Handler>
+char* TextExport(App& app, std::int32_t machine, Handler handler) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  if (auto* ctx = app.Find(machine)) return handler(*ctx);
+  return NewBlankText();
+}
+
+template <class App, class Run>
+void RunExport(App& app, std::int32_t machine, const char* name, Run run) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  app.RunMachineContext(machine, name, run);
+}
+
+#include "runtime/handshake.h"
+
+// The version export: module state switched, then the handshake.
+inline void VersionExport(ActionBlock* io, const char* moduleId) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  VersionHandshake(io, moduleId);
+}

@@ -1,0 +1,27 @@
+#include "common_strings.h"
+
+namespace common {
+
+const std::vector<platform::StringResource> kFrenchStrings = {
+    {17000, L"Action annulée\nErreur inconnue"},
+    {17001, L"Action annulée\nErreur interne de Pandrix"},
+    {17002, L"Action annulée\nErreur de données de la dll"},
+    {17003, L"Action annulée\nErreur de cible de la dll"},
+    {17004, L"Action annulée\nErreur d'action de la dll"},
+    {17005, L"Action annulée\nDroits d'accès insuffisants"},
+    {17006, L"Action annulée\nErreur de transfert de la dll"},
+    {17010, L"Cette fonction ne peut pas être exécutée\nUne autre action est en cours sur cette machine"},
+    {17012, L"Erreur de transmission finale"},
+    {17013, L"Action abandonnée"},
+};
+
+#define VEK_FRENCH_RESET_MESSAGES(base)                                                             \
+  {base + 0, L"Échec de la réinitialisation de la machine\nVeuillez éteindre la machine à la main"}, \
+      {base + 1, L"La machine doit être réinitialisée pour activer cette configuration\n"            \
+                 L"Voulez-vous que Pandrix le fasse maintenant ?"},                                  \
+      {base + 2, L"La machine doit être éteinte et le moteur arrêté pour activer cette configuration"}
+
+const std::vector<platform::StringResource> kFrenchResetStrings = {VEK_FRENCH_RESET_MESSAGES(18100)};
+const std::vector<platform::StringResource> kFrenchDisplayResetStrings = {VEK_FRENCH_RESET_MESSAGES(19000)};
+
+}  // namespace common
