@@ -1,5 +1,6 @@
 #include "CWibroxApp.h"
 
+#include "common_dialogs.h"
 #include "common_strings.h"
 #include "platform/module_entry.h"
 #include "runtime/export_frame.h"
@@ -10,7 +11,7 @@ CWibroxApp theApp;
 
 namespace {
 const platform::VersionResource kVersion = PluginVersion(1, 4, kEnglishUs);
-const platform::ModuleResources kResources{{&common::kStrings, &common::kDisplayResetStrings, &wibrox::kStrings}, {}, &kVersion};
+const platform::ModuleResources kResources{{&common::kStrings, &common::kDisplayResetStrings, &wibrox::kStrings}, {&common::kDialogs}, &kVersion};
 // After theApp in this file: InitInstance once the library is loaded, ExitInstance before it unloads.
 platform::ApplicationEntry entry(theApp, kResources);
 }  // namespace

@@ -1,5 +1,6 @@
 // The French resource library: every resource of the plug-in under the same id, the French
 // translations listed after the English originals so that they win.
+#include "common_dialogs.h"
 #include "common_strings.h"
 #include "platform/module_entry.h"
 #include "runtime/plugin_version.h"
@@ -7,6 +8,6 @@
 
 namespace {
 const platform::VersionResource kVersion = PluginVersion(1, 4, kFrenchFrance);
-const platform::ModuleResources kResources{{&common::kStrings, &plovar::kStrings, &common::kFrenchStrings, &plovar::kFrenchStrings}, {}, &kVersion};
+const platform::ModuleResources kResources{{&common::kStrings, &plovar::kStrings, &common::kFrenchStrings, &plovar::kFrenchStrings}, {&common::kDialogs, &common::kFrenchDialogs}, &kVersion};
 platform::ResourceEntry entry(kResources);
 }  // namespace
