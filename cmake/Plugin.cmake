@@ -22,3 +22,15 @@ function(vek_plugin_properties target)
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
 endfunction()
+
+# Every plug-in a host program may load.
+set(VEK_PLUGINS Dralen Plovar Kestun Hoskel Wibrox)
+
+# vek_add_host_test(NAME SOURCES...): a test program that hosts plug-ins (it exports ACTIONDLL).
+function(vek_add_host_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE vekhostlib GTest::gmock GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+  add_dependencies(${name} ${VEK_PLUGINS})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+endfunction()

@@ -1,0 +1,384 @@
+// The host-access functions against the test host: reply forms, ownership of blocks, reporting.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "common_strings.h"
+#include "host/host_test.h"
+#include "platform/module_entry.h"
+#include "runtime/host_access.h"
+#include "runtime/plugin_app.h"
+
+extern "C" std::int32_t ACTIONDLL(std::int32_t machine, std::int32_t code, const char* name, ActionBlock* io);
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// The program's own string table, so that reports find their texts.
+const platform::ModuleResources kResources{{&common::kStrings}, {}, nullptr};
+platform::ResourceEntry resources(kResources);
+
+class HostAccessTest : public host::HostTest {
+ protected:
+  HostAccessTest() {
+    app.actionDll = &ACTIONDLL;
+    host.Set().machine.name = "ECU";
+    host.Set().Add(host::IntItem("VALUE", 42));
+    host.Set().Add(host::TableItem("TABLE", {1, 2, 3}));
+    host.Set().Add(host::TextItem("TEXT", "hello"));
+  }
+
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : desktop.Boxes()) texts.push_back(box.text);
+    return texts;
+  }
+
+  CPluginAppBase app;
+  MachineContext ctx{&app, 8};
+};
+
+// One host-access function, run against a reply of the wrong form.
+struct WrongReplyCase {
+  const char* label;
+  std::int32_t code;
+  host::WrongForm form;
+  bool reports;
+  std::function<int(MachineContext&)> call;
+};
+
+class WrongReplyTest : public HostAccessTest, public ::testing::WithParamInterface<WrongReplyCase> {};
+
+TEST_P(WrongReplyTest, CountsAsAnInternalErrorAndFreesTheReply) {
+  const WrongReplyCase& c = GetParam();
+  host.FailWithForm(c.code, c.form, std::nullopt, 1);
+  EXPECT_EQ(c.call(ctx), 0);
+  if (c.reports) {
+    ASSERT_EQ(desktop.Boxes().size(), 1u);
+    EXPECT_EQ(desktop.Boxes()[0].text, "ECU\nAction canceled\nPandrix internal error");
+    EXPECT_EQ(desktop.Boxes()[0].type, MB_ICONERROR | MB_OK);
+  } else {
+    EXPECT_THAT(desktop.Boxes(), IsEmpty());
+  }
+}
+
+std::int32_t sink = 0;
+std::vector<std::uint16_t> words;
+std::vector<std::int32_t> ints;
+CStringA label;
+NameArray names;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryForm, WrongReplyTest,
+    ::testing::Values(
+        WrongReplyCase{"IntWithoutData", ReadData, host::WrongForm::NoData, true,
+                       [](MachineContext& c) { return ReadDataInt(c, "VALUE", sink); }},
+        WrongReplyCase{"IntOfSize4", ReadData, host::WrongForm::IntOfSize4, true,
+                       [](MachineContext& c) { return ReadDataInt(c, "VALUE", sink); }},
+        WrongReplyCase{"TextOfSize0", GetDataLabel, host::WrongForm::EmptyText, true,
+                       [](MachineContext& c) { return ReadItemTitle(c, "VALUE", label); }},
+        WrongReplyCase{"TextWithoutNul", GetDataLabel, host::WrongForm::TextWithoutNul, true,
+                       [](MachineContext& c) { return ReadItemTitle(c, "VALUE", label); }},
+        WrongReplyCase{"TextWithoutData", GetDataComment, host::WrongForm::NoData, true,
+                       [](MachineContext& c) { return ReadItemComment(c, "VALUE", label); }},
+        WrongReplyCase{"ListWithoutNul", ListDataNames, host::WrongForm::TextWithoutNul, false,
+                       [](MachineContext& c) { return ReadNameList(c, names); }},
+        WrongReplyCase{"TitlesOfSize0", GetDataTitles, host::WrongForm::EmptyText, true,
+                       [](MachineContext& c) { return ReadItemTitles(c, "VALUE", names, -1); }},
+        WrongReplyCase{"PairOfSize4", GetDataRange, host::WrongForm::PairOfSize4, true,
+                       [](MachineContext& c) { return ReadItemPair(c, "VALUE", sink, sink); }},
+        WrongReplyCase{"WordTableOdd", ReadData, host::WrongForm::WordTableOdd, true,
+                       [](MachineContext& c) { return ReadDataWords(c, "TABLE", words); }},
+        WrongReplyCase{"WordTableWrongSize", ReadData, host::WrongForm::WordTableWrongSize, true,
+                       [](MachineContext& c) { return ReadDataWords(c, "TABLE", words); }},
+        WrongReplyCase{"WordTableOfSize0", ReadData, host::WrongForm::EmptyText, true,
+                       [](MachineContext& c) { return ReadDataWords(c, "TABLE", words); }},
+        WrongReplyCase{"IntTableNotMultiple", ReadData, host::WrongForm::IntTableNotMultiple, true,
+                       [](MachineContext& c) { return ReadDataInts(c, "TABLE", ints); }},
+        WrongReplyCase{"IntTableWrongSize", ReadData, host::WrongForm::IntTableWrongSize, true,
+                       [](MachineContext& c) { return ReadDataInts(c, "TABLE", ints); }},
+        WrongReplyCase{"AccessLevelOfSize4", GetAccessLevel, host::WrongForm::IntOfSize4, true,
+                       [](MachineContext& c) { return ReadAccessLevel(c, sink); }},
+        WrongReplyCase{"UserValueOfSize4", GetUserValue, host::WrongForm::IntOfSize4, false,
+                       [](MachineContext& c) { return ReadUserValue(c, "VALUSER_LSTSEL", sink); }},
+        WrongReplyCase{"MachineNameWithoutNul", GetMachineName, host::WrongForm::TextWithoutNul, true,
+                       [](MachineContext& c) { return FetchMachineTitle(c); }}),
+    [](const auto& param) { return std::string(param.param.label); });
+
+TEST_F(HostAccessTest, ReportsEachResultWithItsMessage) {
+  const std::pair<std::int32_t, const char*> cases[] = {
+      {1, "Action canceled\nDll data error"},      {2, "Action canceled\nDll target error"},
+      {3, "Action canceled\nDll action error"},    {4, "Action canceled\nAcces rights too low"},
+      {5, "Action canceled\nDll transfert error"}, {-1, "Action canceled\nPandrix internal error"},
+      {7, "Action canceled\nUnknown error"},       {-9, "Action canceled\nUnknown error"}};
+  for (const auto& [result, message] : cases) {
+    host.ClearFailures();
+    host.Fail(ReadData, result);
+    std::int32_t value = 7;
+    EXPECT_EQ(ReadDataInt(ctx, "VALUE", value), 0);
+    EXPECT_EQ(value, 7) << "the out-parameter keeps its value";
+    ASSERT_FALSE(desktop.Boxes().empty());
+    EXPECT_EQ(desktop.Boxes().back().text, std::string("ECU\n") + message) << "result " << result;
+  }
+  EXPECT_EQ(desktop.Boxes().size(), std::size(cases)) << "exactly one box per failed request";
+}
+
+TEST_F(HostAccessTest, TheTitleOfAReportIsAskedAgainAndKeptWhenTheHostCannotAnswer) {
+  host.Fail(ReadData, 1, "VALUE", 1);
+  std::int32_t value = 0;
+  ReadDataInt(ctx, "VALUE", value);
+  host.Fail(GetMachineName, 1);
+  host.Fail(ReadData, 2, "VALUE", 1);
+  ReadDataInt(ctx, "VALUE", value);
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nDll data error", "ECU\nAction canceled\nDll target error"));
+  EXPECT_EQ(ctx.machineTitle, CString(L"ECU"));
+}
+
+TEST_F(HostAccessTest, SilentFunctionsNeverShowABox) {
+  host.Fail(GetDataId, 1);
+  host.Fail(QueryFncItem, 1);
+  host.Fail(QuerySupItem, 2);
+  host.Fail(QueryDlgItem, 3);
+  host.Fail(GetUserValue, 1);
+  host.Fail(ListDataNames, 1);
+  host.Fail(GetDataName, 1);
+  host.Fail(GetMachineName, 1);
+  host.Fail(EndAction, 3);
+  std::int32_t value = 5;
+  CStringA name;
+  EXPECT_EQ(VariableExists(ctx, "VALUE"), 0);
+  EXPECT_EQ(QueryFunctionItem(ctx, "F"), 0);
+  EXPECT_EQ(QuerySupervisionItem(ctx, "S"), 0);
+  EXPECT_EQ(QueryDialogItem(ctx, "D"), 0);
+  EXPECT_EQ(ReadUserValue(ctx, "VALUSER_LSTSEL", value), 0);
+  EXPECT_EQ(value, 5);
+  EXPECT_EQ(ReadNameList(ctx, names), 0);
+  EXPECT_EQ(ResolveVariableName(ctx, 1, name), 0);
+  EXPECT_EQ(GetVariableAccess(ctx, "VALUE", 1), 0);
+  EXPECT_EQ(GetMachineTitle(ctx), CString(L"Machine"));
+  NotifyActionFinished(ctx);
+  EXPECT_THAT(desktop.Boxes(), IsEmpty());
+}
+
+TEST_F(HostAccessTest, QueriesAnswerTheHostsInt) {
+  host.Set().fncItems["FNC_A"] = 3;
+  host.Set().supItems["SUP_A"] = 0;
+  host.Set().dlgItems["DLG_A"] = {};
+  EXPECT_EQ(QueryFunctionItem(ctx, "FNC_A"), 3);
+  EXPECT_EQ(QuerySupervisionItem(ctx, "SUP_A"), 0);
+  EXPECT_EQ(QueryDialogItem(ctx, "DLG_A"), 1);
+  EXPECT_EQ(VariableExists(ctx, "VALUE"), 1);
+}
+
+TEST_F(HostAccessTest, ARefusedWriteIsFreedByThePlugInAndReported) {
+  host.Fail(WriteData, 3);
+  EXPECT_EQ(WriteDataInt(ctx, "VALUE", 9), 0);
+  EXPECT_EQ(WriteDataWords(ctx, "TABLE", {8, 1, 2, 3}), 0);
+  EXPECT_EQ(WriteDataText(ctx, "TEXT", "new"), 0);
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nDll action error", "ECU\nAction canceled\nDll action error",
+                                      "ECU\nAction canceled\nDll action error"));
+  EXPECT_EQ(host.Set().Find("VALUE")->value, 42);
+}
+
+TEST_F(HostAccessTest, AcceptedWritesReachTheDataSet) {
+  EXPECT_EQ(WriteDataInt(ctx, "VALUE", 9), 1);
+  EXPECT_EQ(WriteDataWords(ctx, "TABLE", {6, 7, 8}), 1);
+  EXPECT_EQ(WriteDataText(ctx, "TEXT", "new"), 1);
+  EXPECT_EQ(host.Set().Find("VALUE")->value, 9);
+  EXPECT_THAT(host.Set().Find("TABLE")->words, ElementsAre(6, 7, 8));
+  EXPECT_EQ(host.Set().Find("TEXT")->text, "new");
+  EXPECT_EQ(host.Requests(WriteData, "TEXT").at(0).sentSize, 4) << "the text travels with its NUL";
+}
+
+TEST_F(HostAccessTest, AnEmptyWordTableIsSentWithSize0) {
+  EXPECT_EQ(WriteDataWords(ctx, "TABLE", {}), 1);
+  auto writes = host.Requests(WriteData, "TABLE");
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_EQ(writes[0].sentSize, 0);
+  EXPECT_THAT(writes[0].sent, IsEmpty());
+}
+
+TEST_F(HostAccessTest, EndActionFreesAReplyWhateverTheResult) {
+  ctx.actionName = "DEBSETGEA";
+  host.Reply(EndAction, 3, {1, 2, 3, 4}, -1, std::nullopt, 1);
+  NotifyActionFinished(ctx);
+  host.Reply(EndAction, 0, {'o', 'k', 0}, 3, std::nullopt, 1);
+  NotifyActionFinished(ctx);
+  auto ends = host.Requests(EndAction, "DEBSETGEA");
+  EXPECT_EQ(ends.size(), 2u);
+  EXPECT_EQ(ends[0].sentSize, 0);
+}
+
+TEST_F(HostAccessTest, AccessLevelSendsItsIntAndFreesWhateverComesBack) {
+  host.Set().machine.accessLevel = 3;
+  std::int32_t level = 5;
+  EXPECT_EQ(ReadAccessLevel(ctx, level), 1);
+  EXPECT_EQ(level, 3);
+  EXPECT_EQ(host.Requests(GetAccessLevel).at(0).SentInt(), 5);
+  host.Fail(GetAccessLevel, 4);
+  level = 5;
+  EXPECT_EQ(ReadAccessLevel(ctx, level), 0);
+  EXPECT_EQ(level, 5);
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nAcces rights too low"));
+}
+
+TEST_F(HostAccessTest, VariableAccessClassFollowsTheClassWord) {
+  struct Case {
+    std::uint32_t word;
+    int flag;
+    int expected;
+  };
+  const Case cases[] = {{0x40000000, 0, -1}, {0x40000000, 1, -1}, {0x80000000, 0, 1}, {0x80000000, 1, 1},
+                        {0x88000000, 0, 1},  {0x88000000, 1, -1}, {0xC8000000, 0, 0}, {0xC8000000, 1, 0},
+                        {0x20000000, 1, 0},  {0x00000000, 0, 0},  {0x97FFFFFF, 1, 1}};
+  for (const Case& c : cases) {
+    host.Set().Find("VALUE")->accessWord = static_cast<std::int32_t>(c.word);
+    EXPECT_EQ(GetVariableAccess(ctx, "VALUE", c.flag), c.expected) << std::hex << c.word << " flag " << c.flag;
+  }
+  EXPECT_THAT(desktop.Boxes(), IsEmpty());
+}
+
+TEST_F(HostAccessTest, AnUnknownItemHasClass0WithoutAskingItsWord) {
+  EXPECT_EQ(GetVariableAccess(ctx, "NOWHERE", 1), 0);
+  EXPECT_THAT(host.Requests(GetAccessWord), IsEmpty());
+  EXPECT_THAT(desktop.Boxes(), IsEmpty());
+}
+
+TEST_F(HostAccessTest, AClassWordThatCannotBeReadIsReportedAndCountsAsClass0) {
+  host.Fail(GetAccessWord, 1);
+  EXPECT_EQ(GetVariableAccess(ctx, "VALUE", 0), 0);
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nDll data error"));
+}
+
+TEST_F(HostAccessTest, ErrorMarksSkipItemsOfAnotherClassWhenAsked) {
+  host.Set().Find("VALUE")->accessWord = 0x40000000;
+  EXPECT_EQ(WriteItemInt(ctx, "VALUE", 1, 1), 0);
+  EXPECT_THAT(host.Requests(SetDataError), IsEmpty());
+  EXPECT_EQ(WriteItemInt(ctx, "VALUE", 1, 0), 1);
+  EXPECT_EQ(host.Set().Find("VALUE")->errorMark, 1);
+  EXPECT_THAT(desktop.Boxes(), IsEmpty());
+}
+
+TEST_F(HostAccessTest, ResolvesANameByIdentifierOrThroughTheNameList) {
+  std::int32_t id = host.Set().Find("TEXT")->id;
+  CStringA name;
+  EXPECT_EQ(ResolveVariableName(ctx, id, name), 1);
+  EXPECT_EQ(name, "TEXT");
+  EXPECT_THAT(host.Requests(ListDataNames), IsEmpty());
+
+  host.FailWithForm(GetDataName, host::WrongForm::EmptyText);
+  name = "";
+  EXPECT_EQ(ResolveVariableName(ctx, id, name), 1);
+  EXPECT_EQ(name, "TEXT");
+  EXPECT_EQ(host.Requests(ListDataNames).size(), 1u);
+  EXPECT_EQ(ResolveVariableName(ctx, 999, name), 0);
+  EXPECT_THAT(desktop.Boxes(), IsEmpty());
+}
+
+TEST_F(HostAccessTest, AxisSelectionSplitsIntoSignedHighAndLowHalves) {
+  const std::tuple<std::uint32_t, std::int32_t, std::int32_t> cases[] = {
+      {0xFFFF0005, -1, 5}, {0x0003FFFF, 3, -1}, {0x80008000, -32768, 32768}, {0x00000000, 0, 0}};
+  for (const auto& [value, high, low] : cases) {
+    host.Set().Find("VALUE")->axisSelect = static_cast<std::int32_t>(value);
+    std::int32_t h = 99, l = 99;
+    EXPECT_EQ(ReadMapAxisSelect(ctx, "VALUE", h, l), 1);
+    EXPECT_EQ(h, high) << std::hex << value;
+    EXPECT_EQ(l, low) << std::hex << value;
+  }
+}
+
+TEST_F(HostAccessTest, ListsKeepEmptyStringsBothWays) {
+  host.Set().Find("VALUE")->titles = {"first", "", "third"};
+  NameArray titles;
+  EXPECT_EQ(ReadItemTitles(ctx, "VALUE", titles, -1), 1);
+  EXPECT_THAT(titles, ElementsAre(CStringA("first"), CStringA(""), CStringA("third")));
+  EXPECT_EQ(host.Requests(GetDataTitles).at(0).SentInt(), -1);
+
+  EXPECT_EQ(WriteItemHelp(ctx, "VALUE", {"a", "", "b"}), 1);
+  auto write = host.Requests(SetDataHelp).at(0);
+  EXPECT_EQ(write.sentSize, 5);
+  EXPECT_THAT(host.Set().Find("VALUE")->help, ElementsAre("a", "", "b"));
+
+  EXPECT_EQ(WriteItemTitles(ctx, "VALUE", {}), 1);
+  EXPECT_EQ(host.Requests(SetDataTitles).at(0).sentSize, 0);
+}
+
+TEST_F(HostAccessTest, TitlesKeepTheirArrayWhenTheHostFails) {
+  NameArray titles = {"kept"};
+  host.Fail(GetDataTitles, 2);
+  EXPECT_EQ(ReadItemTitles(ctx, "VALUE", titles, 0), 0);
+  EXPECT_THAT(titles, ElementsAre(CStringA("kept")));
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nDll target error"));
+}
+
+TEST_F(HostAccessTest, FormatValueSendsIndexAndRawValueWithTheFlagAsThirdInt) {
+  host.Set().Find("VALUE")->formats[12] = "1.2 bar";
+  CString wide;
+  CStringA narrow;
+  EXPECT_EQ(FormatItemValue(ctx, "VALUE", 12, wide, 0, 0), 1);
+  EXPECT_EQ(wide, CString(L"1.2 bar"));
+  EXPECT_EQ(FormatItemValueFlagged(1, ctx, "VALUE", 5, narrow, 0, 0), 1);
+  EXPECT_EQ(narrow, "5");
+  auto requests = host.Requests(FormatValue);
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].sentSize, 8);
+  EXPECT_EQ(requests[1].sentSize, 12);
+  EXPECT_EQ(requests[1].SentInt(0), 0);
+  EXPECT_EQ(requests[1].SentInt(2), 1);
+  EXPECT_EQ(FormatValueIndex(0x12345, 0x23456), static_cast<std::int32_t>(0xFFFFFFFFu));
+  EXPECT_EQ(FormatValueIndex(2, 3), 0x20003);
+}
+
+TEST_F(HostAccessTest, ReadsEachFormOfData) {
+  std::int32_t value = 0;
+  EXPECT_EQ(ReadDataInt(ctx, "VALUE", value), 1);
+  EXPECT_EQ(value, 42);
+  std::vector<std::uint16_t> table;
+  EXPECT_EQ(ReadDataWords(ctx, "TABLE", table), 1);
+  EXPECT_THAT(table, ElementsAre(8, 1, 2, 3));
+  ActionBlock raw{0, nullptr};
+  EXPECT_EQ(ReadDataRaw(ctx, "TEXT", raw), 1);
+  EXPECT_EQ(raw.size, 6);
+  EXPECT_STREQ(static_cast<const char*>(raw.data), "hello");
+  FreeBlockData(raw);
+  host.FailWithForm(ReadData, host::WrongForm::NoData, "TEXT");
+  EXPECT_EQ(ReadDataRaw(ctx, "TEXT", raw), 0);
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nPandrix internal error"));
+}
+
+TEST_F(HostAccessTest, TheResetIsASendOfVSYS_RSTMAC) {
+  host.Set().Add(host::IntItem("VSYS_RSTMAC", 0));
+  EXPECT_EQ(ResetMachine(ctx), 1);
+  EXPECT_EQ(TriggerItemMode3(ctx, "VALUE"), 1);
+  auto sends = host.Requests(SendData);
+  ASSERT_EQ(sends.size(), 2u);
+  EXPECT_EQ(sends[0].name, "VSYS_RSTMAC");
+  EXPECT_EQ(sends[0].SentInt(), -1);
+  EXPECT_EQ(sends[1].SentInt(), 3);
+}
+
+TEST(ReplyValidation, EachFormAgainstItsRules) {
+  std::int32_t one = 1;
+  char text[] = {'a', 'b', 0};
+  char unterminated[] = {'a', 'b'};
+  std::uint16_t table[] = {6, 1, 2};
+  std::int32_t intTable[] = {8, 1};
+  EXPECT_TRUE(IsValidReply({-1, &one}, ReplyForm::Int));
+  EXPECT_FALSE(IsValidReply({-1, nullptr}, ReplyForm::Int));
+  EXPECT_FALSE(IsValidReply({4, &one}, ReplyForm::Int));
+  EXPECT_TRUE(IsValidReply({3, text}, ReplyForm::Text));
+  EXPECT_FALSE(IsValidReply({0, text}, ReplyForm::Text));
+  EXPECT_FALSE(IsValidReply({2, unterminated}, ReplyForm::List));
+  EXPECT_TRUE(IsValidReply({6, table}, ReplyForm::WordTable));
+  EXPECT_FALSE(IsValidReply({4, table}, ReplyForm::WordTable));
+  EXPECT_FALSE(IsValidReply({5, table}, ReplyForm::WordTable));
+  EXPECT_TRUE(IsValidReply({8, intTable}, ReplyForm::IntTable));
+  EXPECT_FALSE(IsValidReply({6, intTable}, ReplyForm::IntTable));
+  EXPECT_TRUE(IsValidReply({8, intTable}, ReplyForm::Pair));
+  EXPECT_FALSE(IsValidReply({4, intTable}, ReplyForm::Pair));
+}
+
+}  // namespace
