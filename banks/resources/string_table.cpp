@@ -2,7 +2,7 @@
 
 namespace hoskel {
 
-const std::vector<platform::StringResource> kStrings = {
+const platform::StringTable kStrings = {
     {17011, L"Machine connection switch off\nAction aborted"},
     {17014, L"VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nHomogeneity control of variables type of maps limit overshoot configurations aborted.\nContact Quiral"},
 };

@@ -2,7 +2,7 @@
 
 namespace wibrox {
 
-const std::vector<platform::StringResource> kStrings = {
+const platform::StringTable kStrings = {
     {17011, L"Machine connection switch off\nCalibration aborted"},
 };
 

@@ -63,7 +63,7 @@ std::string Request::SentText() const {
 
 std::vector<std::uint16_t> Request::SentWords() const {
   std::vector<std::uint16_t> words(sent.size() / 2);
-  std::memcpy(words.data(), sent.data(), words.size() * 2);
+  if (!words.empty()) std::memcpy(words.data(), sent.data(), words.size() * 2);
   return words;
 }
 
@@ -302,7 +302,7 @@ TestHost::Answer TestHost::Dispatch(DataSet* set, DataSet& hostSet, const Reques
         i.text = r.SentText();
       } else if (i.form == DataForm::Ints) {
         i.ints.assign(r.sent.size() / 4, 0);
-        std::memcpy(i.ints.data(), r.sent.data(), i.ints.size() * 4);
+        if (!i.ints.empty()) std::memcpy(i.ints.data(), r.sent.data(), i.ints.size() * 4);
       } else {
         i.form = DataForm::Words;
         i.words = r.SentWords();
@@ -362,6 +362,8 @@ std::int32_t TestHost::Handle(std::int32_t machine, std::int32_t code, const cha
                            : Dispatch(set == machines_.end() ? nullptr : &set->second, Set(), request);
 
   RequestKind kind = KindOfRequest(code);
+  // Labels and comments are asked either way: with a block sent they are in/out requests.
+  if (kind == RequestKind::Read && io && io->data) kind = RequestKind::InOut;
   std::string what = std::string(HostActionName(code)) + " \"" + request.name + "\"";
   if (io && io->data && kind != RequestKind::Read) {
     if (answer.result == 0) {

@@ -2,7 +2,7 @@
 
 namespace plovar {
 
-const std::vector<platform::StringResource> kStrings = {
+const platform::StringTable kStrings = {
     {17011, L"Machine connection switch off\nCalibration aborted"},
     {17014, L"VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nHomogeneity control of measurement inputs management aborted\nContact Quiral"},
     {17015, L"Machine reset failed\nSorry, you have to switch off machine by hand"},

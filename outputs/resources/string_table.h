@@ -6,6 +6,6 @@
 #include "platform/resources.h"
 
 namespace kestun {
-extern const std::vector<platform::StringResource> kStrings;
-extern const std::vector<platform::StringResource> kFrenchStrings;
+extern const platform::StringTable kStrings;
+extern const platform::StringTable kFrenchStrings;
 }  // namespace kestun

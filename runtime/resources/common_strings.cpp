@@ -2,7 +2,7 @@
 
 namespace common {
 
-const std::vector<platform::StringResource> kStrings = {
+const platform::StringTable kStrings = {
     {17000, L"Action canceled\nUnknown error"},
     {17001, L"Action canceled\nPandrix internal error"},
     {17002, L"Action canceled\nDll data error"},
@@ -21,7 +21,7 @@ const std::vector<platform::StringResource> kStrings = {
                  L"Pandrix do it now ?"},                                                          \
       {base + 2, L"The machine must be switched off and engine stopped to activate this configuration"}
 
-const std::vector<platform::StringResource> kResetStrings = {VEK_RESET_MESSAGES(18100)};
-const std::vector<platform::StringResource> kDisplayResetStrings = {VEK_RESET_MESSAGES(19000)};
+const platform::StringTable kResetStrings = {VEK_RESET_MESSAGES(18100)};
+const platform::StringTable kDisplayResetStrings = {VEK_RESET_MESSAGES(19000)};
 
 }  // namespace common

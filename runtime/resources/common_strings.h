@@ -7,12 +7,12 @@
 #include "platform/resources.h"
 
 namespace common {
-extern const std::vector<platform::StringResource> kStrings;
-extern const std::vector<platform::StringResource> kFrenchStrings;
+extern const platform::StringTable kStrings;
+extern const platform::StringTable kFrenchStrings;
 // Machine reset messages at 18100-18102 (gearbox, outputs, banks).
-extern const std::vector<platform::StringResource> kResetStrings;
-extern const std::vector<platform::StringResource> kFrenchResetStrings;
+extern const platform::StringTable kResetStrings;
+extern const platform::StringTable kFrenchResetStrings;
 // The same messages at 19000-19002 (display).
-extern const std::vector<platform::StringResource> kDisplayResetStrings;
-extern const std::vector<platform::StringResource> kFrenchDisplayResetStrings;
+extern const platform::StringTable kDisplayResetStrings;
+extern const platform::StringTable kFrenchDisplayResetStrings;
 }  // namespace common

@@ -15,7 +15,7 @@ struct Reply {
 
   std::int32_t Int() const {
     std::int32_t value = 0;
-    std::memcpy(&value, bytes.data(), std::min(bytes.size(), sizeof value));
+    if (!bytes.empty()) std::memcpy(&value, bytes.data(), std::min(bytes.size(), sizeof value));
     return value;
   }
   std::int32_t IntAt(std::size_t index) const {
@@ -28,7 +28,7 @@ struct Reply {
   template <class T>
   std::vector<T> Table() const {
     std::vector<T> out(bytes.size() / sizeof(T));
-    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(T));
+    if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(T));
     return out;
   }
 };

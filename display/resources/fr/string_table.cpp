@@ -2,7 +2,7 @@
 
 namespace wibrox {
 
-const std::vector<platform::StringResource> kFrenchStrings = {
+const platform::StringTable kFrenchStrings = {
     {17011, L"Connexion machine coupée\nCalibration abandonnée"},
 };
 

@@ -2,7 +2,7 @@
 
 namespace plovar {
 
-const std::vector<platform::StringResource> kFrenchStrings = {
+const platform::StringTable kFrenchStrings = {
     {17011, L"Connexion machine coupée\nCalibration abandonnée"},
     {17014, L"ERREUR MAJEURE DE VELTRANE\nCe Veltrane ne peut être ni utilisé ni sauvegardé :\nContrôle d'homogénéité de la gestion des entrées de mesure abandonné\nContacter Quiral"},
     {17015, L"Échec de la réinitialisation de la machine\nVeuillez éteindre la machine à la main"},

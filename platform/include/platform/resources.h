@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct StringResource {
   UINT id;
   const wchar_t* text;
 };
+// String tables are constant data, alive until the module is gone (texts are still loaded while
+// a plug-in's application object exits).
+using StringTable = std::initializer_list<StringResource>;
 
 // One control of a dialog template, in dialog units.
 struct ControlTemplate {
@@ -48,7 +52,7 @@ struct VersionResource {
 // Everything a module carries. Later tables win over earlier ones for the same id, so a
 // translated library can list the original tables first and its translations after them.
 struct ModuleResources {
-  std::vector<const std::vector<StringResource>*> stringTables;
+  std::vector<const StringTable*> stringTables;
   std::vector<const std::vector<DialogTemplate>*> dialogTables;
   const VersionResource* version = nullptr;  // a module may have none
 };

@@ -2,7 +2,7 @@
 
 namespace common {
 
-const std::vector<platform::StringResource> kFrenchStrings = {
+const platform::StringTable kFrenchStrings = {
     {17000, L"Action annulée\nErreur inconnue"},
     {17001, L"Action annulée\nErreur interne de Pandrix"},
     {17002, L"Action annulée\nErreur de données de la dll"},
@@ -21,7 +21,7 @@ const std::vector<platform::StringResource> kFrenchStrings = {
                  L"Voulez-vous que Pandrix le fasse maintenant ?"},                                  \
       {base + 2, L"La machine doit être éteinte et le moteur arrêté pour activer cette configuration"}
 
-const std::vector<platform::StringResource> kFrenchResetStrings = {VEK_FRENCH_RESET_MESSAGES(18100)};
-const std::vector<platform::StringResource> kFrenchDisplayResetStrings = {VEK_FRENCH_RESET_MESSAGES(19000)};
+const platform::StringTable kFrenchResetStrings = {VEK_FRENCH_RESET_MESSAGES(18100)};
+const platform::StringTable kFrenchDisplayResetStrings = {VEK_FRENCH_RESET_MESSAGES(19000)};
 
 }  // namespace common

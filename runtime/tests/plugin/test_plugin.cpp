@@ -44,7 +44,8 @@ std::uint32_t Number(const char* text) { return static_cast<std::uint32_t>(std::
 
 }  // namespace
 
-VEK_EXPORT void VEKTEST100(ActionBlock* io) { VersionExport(io, "VEKTEST"); }
+// Each variant answers under its own file name, as the host expects.
+VEK_EXPORT void VEK_TEST_VERSION_EXPORT(ActionBlock* io) { VersionExport(io, "VEKTEST"); }
 
 VEK_EXPORT void RUNSETTST(std::int32_t machine, const char* name) {
   RunExport(theApp, machine, name, [](CVekTstContext& ctx, const char* n) { ctx.RunConfiguration(n); });

@@ -6,7 +6,7 @@
 
 namespace vektest {
 
-const std::vector<platform::StringResource> kFrenchStrings = {
+const platform::StringTable kFrenchStrings = {
     {17100, L"Crème brûlée à 5 €"},
     {17101, L"Valeur de %1 : %1"},
     {17102, L"rapport"},

@@ -1,0 +1,157 @@
+// The version and language handshake of the five plug-ins, loaded together into one host.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "host/host_test.h"
+#include "host/plugin.h"
+
+namespace {
+
+using ::testing::IsEmpty;
+using Answer = std::pair<std::int32_t, std::int32_t>;
+
+struct Library {
+  const char* stem;
+  const char* moduleId;
+  std::int32_t version;
+};
+
+const Library kLibraries[] = {{"Dralen", "DRALEN", 0x00010004},
+                              {"Plovar", "PLOVAR", 0x00010004},
+                              {"Kestun", "KESTUN", 0x00010004},
+                              {"Hoskel", "HOSKEL", 0x00010001},
+                              {"Wibrox", "WIBROX", 0x00010004}};
+constexpr std::int32_t kEnglish = 0x0409;
+constexpr std::int32_t kFrench = 1036;
+
+class HandshakeTest : public host::HostTest, public ::testing::WithParamInterface<Library> {
+ protected:
+  HandshakeTest() {
+    for (const Library& library : kLibraries) loaded.push_back(std::make_unique<host::Plugin>(host::PluginPath(library.stem)));
+  }
+
+  host::Plugin& Subject() {
+    for (auto& plugin : loaded)
+      if (plugin->Stem() == GetParam().stem) return *plugin;
+    throw std::logic_error("library not loaded");
+  }
+  Answer Expected(std::int32_t language) const { return {GetParam().version, language}; }
+  // The language of the resources in use: with the host's language unreadable the plug-in
+  // answers the translation of its current resource module.
+  std::int32_t ResourceLanguage(host::Plugin& plugin) {
+    host.Fail(GetHostLanguage, 1, std::nullopt, 1);
+    return plugin.Handshake(8).second;
+  }
+
+  std::vector<std::unique_ptr<host::Plugin>> loaded;
+};
+
+TEST_P(HandshakeTest, RefusesAHostThatCannotTellItsVersionOrIsTooOld) {
+  host.Fail(GetHostVersion, 1, std::nullopt, 1);
+  EXPECT_EQ(Subject().Handshake(8), Answer(0, 0));
+  host.FailWithForm(GetHostVersion, host::WrongForm::IntOfSize4, std::nullopt, 1);
+  EXPECT_EQ(Subject().Handshake(8), Answer(0, 0));
+  host.Set().machine.hostVersion = 0x4FFFF;
+  EXPECT_EQ(Subject().Handshake(8), Answer(0, 0));
+  EXPECT_THAT(host.Requests(RegisterModule), IsEmpty());
+  EXPECT_THAT(host.Requests(GetHostLanguage), IsEmpty());
+}
+
+TEST_P(HandshakeTest, RegistersItsModuleAndAnswersItsVersionInTheHostsLanguage) {
+  host.Set().machine.hostVersion = 0x50000;
+  EXPECT_EQ(Subject().Handshake(8), Expected(1033));
+  auto registrations = host.Requests(RegisterModule);
+  ASSERT_EQ(registrations.size(), 1u);
+  EXPECT_EQ(registrations[0].name, GetParam().moduleId);
+  EXPECT_EQ(registrations[0].sentSize, -1);
+  EXPECT_EQ(registrations[0].SentInt(), 1);
+  std::vector<std::int32_t> order;
+  for (const auto& r : host.Log()) order.push_back(r.code);
+  EXPECT_EQ(order, (std::vector<std::int32_t>{GetHostVersion, RegisterModule, GetHostLanguage}));
+}
+
+TEST_P(HandshakeTest, AnswersItsOwnLanguageWhenTheHostsCannotBeRead) {
+  host.Fail(GetHostLanguage, 3, std::nullopt, 1);
+  EXPECT_EQ(Subject().Handshake(8), Expected(kEnglish));
+  host.FailWithForm(GetHostLanguage, host::WrongForm::IntOfSize4, std::nullopt, 1);
+  EXPECT_EQ(Subject().Handshake(8), Expected(kEnglish));
+  host.Fail(RegisterModule, 3, std::nullopt, 1);
+  EXPECT_EQ(Subject().Handshake(8), Expected(1033)) << "a refused registration changes nothing";
+  EXPECT_THAT(desktop.Boxes(), IsEmpty());
+}
+
+TEST_P(HandshakeTest, AnotherLanguageThanFrenchKeepsTheEnglishResources) {
+  host.Set().machine.language = 1031;
+  EXPECT_EQ(Subject().Handshake(8), Expected(1031));
+  EXPECT_EQ(ResourceLanguage(Subject()), kEnglish);
+}
+
+TEST_P(HandshakeTest, AFrenchHostSwitchesToTheFrenchLibraryBesideIt) {
+  host.Set().machine.language = kFrench;
+  EXPECT_EQ(Subject().Handshake(8), Expected(kFrench));
+  EXPECT_EQ(Subject().Handshake(8), Expected(kFrench)) << "a second handshake reads the French library's version";
+  EXPECT_EQ(ResourceLanguage(Subject()), kFrench);
+  for (auto& other : loaded)
+    if (other.get() != &Subject()) {
+      EXPECT_EQ(ResourceLanguage(*other), kEnglish) << other->Stem();
+    }
+
+  host.Set().machine.language = 1033;
+  EXPECT_EQ(Subject().Handshake(8), Expected(1033)) << "back to English";
+  EXPECT_EQ(ResourceLanguage(Subject()), kEnglish);
+}
+
+TEST_P(HandshakeTest, AFrenchHostWithoutTheFrenchLibraryGetsEnglish) {
+  auto folder = std::filesystem::temp_directory_path() / ("vek-alone-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  auto copy = folder / (std::string(GetParam().stem) + ".so");
+  std::filesystem::copy_file(host::PluginPath(GetParam().stem), copy, std::filesystem::copy_options::overwrite_existing);
+  {
+    host::Plugin alone(copy.string());
+    host.Set().machine.language = kFrench;
+    EXPECT_EQ(alone.Handshake(8), Expected(kEnglish));
+    EXPECT_EQ(ResourceLanguage(alone), kEnglish);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST_P(HandshakeTest, SendsTheMachineItWasGivenOrElse0) {
+  Subject().Handshake(5);
+  Subject().Handshake(std::nullopt);
+  auto log = host.Log();
+  ASSERT_EQ(log.size(), 6u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(log[i].machine, 5);
+  for (std::size_t i = 3; i < 6; ++i) EXPECT_EQ(log[i].machine, 0);
+}
+
+TEST_P(HandshakeTest, ShowsOnlyItsOwnVersionExport) {
+  for (const Library& library : kLibraries)
+    EXPECT_EQ(Subject().Has(std::string(library.moduleId) + "100"), library.stem == std::string(GetParam().stem));
+  EXPECT_FALSE(Subject().Has("theApp"));
+  EXPECT_FALSE(Subject().Has("_Z17ReportActionErrorR14MachineContexti"));
+  EXPECT_FALSE(Subject().Has("_Z16VersionHandshakeP11ActionBlockPKc"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlugin, HandshakeTest, ::testing::ValuesIn(kLibraries),
+                         [](const auto& param) { return std::string(param.param.stem); });
+
+class VersionResourceTest : public host::HostTest {};
+
+TEST_F(VersionResourceTest, WithoutVersionInformationTheAnswerIsMinusOne) {
+  host::Plugin bare(host::PluginPath("Vekbare"));
+  EXPECT_EQ(bare.Handshake(8), Answer(-1, -1));
+  EXPECT_EQ(host.Requests(RegisterModule).size(), 1u);
+  EXPECT_THAT(host.Requests(GetHostLanguage), IsEmpty());
+}
+
+TEST_F(VersionResourceTest, WithoutTranslationTheLanguageIsMinusOneAndTheHostIsNotAsked) {
+  host::Plugin untranslated(host::PluginPath("Veknotr"));
+  host.Set().machine.language = kFrench;
+  EXPECT_EQ(untranslated.Handshake(8), Answer(0x00020007, -1));
+  EXPECT_THAT(host.Requests(GetHostLanguage), IsEmpty());
+}
+
+}  // namespace
