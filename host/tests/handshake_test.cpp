@@ -7,6 +7,7 @@
 
 #include "host/host_test.h"
 #include "host/plugin.h"
+#include "platform/afx.h"
 
 namespace {
 
@@ -153,5 +154,70 @@ TEST_F(VersionResourceTest, WithoutTranslationTheLanguageIsMinusOneAndTheHostIsN
   EXPECT_EQ(untranslated.Handshake(8), Answer(0x00020007, -1));
   EXPECT_THAT(host.Requests(GetHostLanguage), IsEmpty());
 }
+
+}  // namespace
+
+namespace {
+
+struct Translation {
+  WORD language;
+  WORD codePage;
+};
+
+// The version information of a module file, as the system reads it.
+std::pair<VS_FIXEDFILEINFO, std::vector<Translation>> VersionOf(const std::string& path) {
+  std::wstring file = platform::AnsiToWide(path);
+  DWORD handle = 0;
+  DWORD size = GetFileVersionInfoSizeW(file.c_str(), &handle);
+  std::vector<char> block(size);
+  EXPECT_TRUE(GetFileVersionInfoW(file.c_str(), 0, size, block.data())) << path;
+  void* value = nullptr;
+  UINT length = 0;
+  VS_FIXEDFILEINFO fixed{};
+  if (VerQueryValueW(block.data(), L"\\", &value, &length)) fixed = *static_cast<VS_FIXEDFILEINFO*>(value);
+  std::vector<Translation> translations;
+  if (VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &value, &length))
+    translations.assign(static_cast<Translation*>(value), static_cast<Translation*>(value) + length / 4);
+  return {fixed, translations};
+}
+
+class ResourceLibraryTest : public host::HostTest, public ::testing::WithParamInterface<Library> {};
+
+TEST_P(ResourceLibraryTest, BothLibrariesCarryTheVersionInformation) {
+  host::Plugin plugin(host::PluginPath(GetParam().stem));
+  HINSTANCE french = AfxLoadLibrary(platform::AnsiToWide(host::PluginPath(std::string(GetParam().stem) + "FRA")).c_str());
+  ASSERT_NE(french, nullptr);
+  for (const auto& [path, language] : {std::pair{host::PluginPath(GetParam().stem), WORD{0x0409}},
+                                       std::pair{host::PluginPath(std::string(GetParam().stem) + "FRA"), WORD{0x040C}}}) {
+    auto [fixed, translations] = VersionOf(path);
+    EXPECT_EQ(static_cast<std::int32_t>(fixed.dwProductVersionMS), GetParam().version) << path;
+    EXPECT_EQ(fixed.dwFileVersionMS, 0x00010000u) << path;
+    EXPECT_EQ(fixed.dwFileVersionLS, 0u) << path;
+    ASSERT_EQ(translations.size(), 1u) << path;
+    EXPECT_EQ(translations[0].language, language) << path;
+    EXPECT_EQ(translations[0].codePage, 1252) << path;
+  }
+  AfxFreeLibrary(french);
+}
+
+TEST_P(ResourceLibraryTest, TheFrenchLibraryHoldsEveryResourceOfThePlugIn) {
+  host::Plugin plugin(host::PluginPath(GetParam().stem));
+  HINSTANCE own = GetModuleHandleW(platform::AnsiToWide(plugin.Path()).c_str());
+  HINSTANCE french = AfxLoadLibrary(platform::AnsiToWide(host::PluginPath(std::string(GetParam().stem) + "FRA")).c_str());
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(french, nullptr);
+  std::vector<UINT> strings = platform::StringResourceIds(own);
+  EXPECT_THAT(strings, ::testing::Contains(17010u));
+  for (UINT id : strings) {
+    const wchar_t* text = platform::FindStringResource(french, id);
+    EXPECT_TRUE(text && *text) << GetParam().stem << " string " << id << " is missing in French";
+  }
+  for (UINT id : platform::DialogTemplateIds(own))
+    EXPECT_NE(platform::FindDialogTemplate(french, id), nullptr) << GetParam().stem << " dialog " << id;
+  AfxFreeLibrary(french);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlugin, ResourceLibraryTest, ::testing::ValuesIn(kLibraries),
+                         [](const auto& param) { return std::string(param.param.stem); });
 
 }  // namespace

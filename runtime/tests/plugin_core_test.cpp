@@ -96,6 +96,21 @@ TEST_F(PluginCoreTest, MessageBoxesTakeTheLibraryNameAsCaption) {
   EXPECT_EQ(desktop.Boxes()[0].type, MB_ICONERROR | MB_OK);
 }
 
+TEST_F(PluginCoreTest, TheHostMayCallExportsWhileAMessageBoxIsOpen) {
+  plugin.Call("RUNSETTST", 8, "CONFIG");
+  std::string textDuringBox;
+  desktop.AnswerNextBox([&](const platform::MessageBoxInfo&) {
+    textDuringBox = plugin.CallText("TXTSETTST", 8);
+    plugin.Call("RUNSETTST", 8, "OTHER");
+    return IDOK;
+  });
+  plugin.Call("ERRSETTST", 8, "3");
+  EXPECT_EQ(textDuringBox, "context ");
+  EXPECT_EQ(host.Requests(ReadData, "OTHER").size(), 1u);
+  ASSERT_EQ(desktop.Boxes().size(), 1u);
+  EXPECT_EQ(desktop.Boxes()[0].answer, IDOK);
+}
+
 TEST_F(PluginCoreTest, UnloadingDestroysEveryContext) {
   host::DataSet second;
   second.machine.number = 3;
