@@ -13,7 +13,10 @@ using ::testing::IsEmpty;
 
 class PluginCoreTest : public host::HostTest {
  protected:
-  PluginCoreTest() { host.Set().Add(host::IntItem("CONFIG", 1)); }
+  PluginCoreTest() {
+    host.Set().Add(host::IntItem("CONFIG", 1));
+    host.Set().Add(host::IntItem("OTHER", 2));
+  }
 
   std::vector<std::string> EndedActions() const {
     std::vector<std::string> names;
