@@ -245,6 +245,8 @@ int GetVariableAccess(MachineContext& ctx, const char* name, int flag) {
   }
 }
 
+int GetVariableAccess(MachineContext& ctx, const char* name) { return GetVariableAccess(ctx, name, 1); }
+
 int ReadVariableKind(MachineContext& ctx, const char* name, std::int32_t& kind) {
   return ReadInt(ctx, GetDataKind, name, kind);
 }

@@ -237,6 +237,9 @@ TEST_F(HostAccessTest, VariableAccessClassFollowsTheClassWord) {
   for (const Case& c : cases) {
     host.Set().Find("VALUE")->accessWord = static_cast<std::int32_t>(c.word);
     EXPECT_EQ(GetVariableAccess(ctx, "VALUE", c.flag), c.expected) << std::hex << c.word << " flag " << c.flag;
+    if (c.flag) {
+      EXPECT_EQ(GetVariableAccess(ctx, "VALUE"), c.expected) << "the form without flag, " << std::hex << c.word;
+    }
   }
   EXPECT_THAT(desktop.Boxes(), IsEmpty());
 }

@@ -41,6 +41,8 @@ int ResolveVariableName(MachineContext& ctx, std::int32_t id, CStringA& name);
 int ReadAccessWord(MachineContext& ctx, const char* name, std::int32_t& word);
 // Class of an item: 1, -1 or 0. With the flag set, the class word 0x88000000 gives -1.
 int GetVariableAccess(MachineContext& ctx, const char* name, int flag);
+// The form without the flag (display and banks): 0x88000000 gives -1 there.
+int GetVariableAccess(MachineContext& ctx, const char* name);
 int ReadVariableKind(MachineContext& ctx, const char* name, std::int32_t& kind);
 
 // Items named by configuration texts.
