@@ -14,6 +14,7 @@
 #include "platform/module.h"
 #include "platform/msgbox.h"
 #include "platform/msgmap.h"
+#include "platform/propsheet.h"
 #include "platform/resources.h"
 #include "platform/types.h"
 #include "platform/wnd.h"
