@@ -113,9 +113,10 @@ void CButton::SetCheck(int check) {
 }
 
 void CWnd::CheckDlgButton(int id, UINT check) {
-  if (auto* state = platform::StateOf<platform::ButtonState>(platform::FindChild(m_hWnd, id))) {
+  HWND button = platform::FindChild(m_hWnd, id);
+  if (auto* state = platform::StateOf<platform::ButtonState>(button)) {
     state->check = static_cast<int>(check);
-    platform::MarkInvalid(platform::FindChild(m_hWnd, id));
+    platform::MarkInvalid(button);
   }
 }
 

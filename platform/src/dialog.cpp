@@ -20,12 +20,6 @@ bool IsPushButton(HWND window) {
   return window->className == WC_BUTTON && (window->style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON;
 }
 
-bool IsInside(HWND window, HWND root) {
-  for (HWND w = window; w; w = w->IsChild() ? w->parent : nullptr)
-    if (w == root) return true;
-  return false;
-}
-
 // The first control a Tab would reach: shown, enabled, with WS_TABSTOP, looking into children
 // that hold controls of their own (an embedded property sheet and its pages).
 HWND FirstTabStop(HWND parent) {
@@ -89,7 +83,7 @@ bool ParseInt(const std::wstring& text, int& value) {
 bool PressEnterIn(HWND dialog) {
   if (!IsWindow(dialog)) return false;
   HWND focus = FocusWindow();
-  if (focus && IsInside(focus, dialog) && IsPushButton(focus) && IsUsable(focus)) {
+  if (focus && IsWithin(focus, dialog) && IsPushButton(focus) && IsUsable(focus)) {
     CommandParent(focus, BN_CLICKED);
     return true;
   }

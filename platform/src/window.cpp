@@ -33,13 +33,13 @@ WindowSystem& System() {
 
 void Unlink(std::vector<HWND>& list, HWND window) { std::erase(list, window); }
 
-bool IsInside(HWND window, HWND root) {
+}  // namespace
+
+bool IsWithin(HWND window, HWND root) {
   for (HWND w = window; w; w = w->IsChild() ? w->parent : nullptr)
     if (w == root) return true;
   return false;
 }
-
-}  // namespace
 
 HWND CreateWindowRecord(const std::wstring& className, const std::wstring& text, DWORD style, DWORD exStyle,
                         const CRect& rect, HWND parent, int id) {
@@ -67,8 +67,8 @@ void DestroyWindowRecord(HWND window) {
   WindowSystem& system = System();
   if (!IsWindow(window) || window->destroying) return;
   window->destroying = true;
-  if (system.focus && IsInside(system.focus, window)) system.focus = nullptr;
-  if (system.capture && IsInside(system.capture, window)) system.capture = nullptr;
+  if (system.focus && IsWithin(system.focus, window)) system.focus = nullptr;
+  if (system.capture && IsWithin(system.capture, window)) system.capture = nullptr;
   ::SendMessage(window, WM_DESTROY);
   std::vector<HWND> children = window->children;
   for (HWND child : children) DestroyWindowRecord(child);

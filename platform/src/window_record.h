@@ -73,6 +73,8 @@ const std::vector<HWND>& TopLevelWindowList();
 // The window and all its parents visible / enabled.
 bool IsShown(HWND window);
 bool IsUsable(HWND window);
+// The window is the root or lies inside it.
+bool IsWithin(HWND window, HWND root);
 HWND FindChild(HWND parent, int id);
 HWND FindDescendant(HWND root, int id);
 CRect ScreenRect(HWND window);

@@ -180,6 +180,12 @@ TEST(WithoutDriver, AModalDialogIsCancelledAndReported) {
   EXPECT_EQ(dialog.Log(), (std::vector<std::string>{"init", "BN_CLICKED 2"}));
 }
 
+TEST(WithoutDriver, AMessageBoxGetsItsDefaultButton) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(AfxMessageBox(L"Save the changes?", MB_YESNO | MB_DEFBUTTON2), IDNO);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("Save the changes? -> 7"), std::string::npos);
+}
+
 TEST(WithoutDriver, EvenADialogWhoseCancelIsDisabledEnds) {
   RecordingDialog dialog(test::kHiddenOkDialog);
   ::testing::internal::CaptureStderr();

@@ -147,4 +147,25 @@ TEST_F(ReportWindow, IsMadeFromTheCurrentResourceModule) {
   EXPECT_TRUE(report.Create(CVekReport::IDD));
 }
 
+// Every French resource library carries the report's template with its own texts, and a report
+// made while it is the resource module shows them.
+TEST(FrenchReport, ComesFromTheFrenchLibrary) {
+  std::wstring program = platform::ModulePath(GetModuleHandleW(nullptr));
+  std::wstring folder = program.substr(0, program.rfind(L'/') + 1);
+  for (const wchar_t* stem : {L"Dralen", L"Plovar", L"Kestun", L"Hoskel", L"Wibrox"}) {
+    HINSTANCE french = AfxLoadLibrary((folder + stem + L"FRA.so").c_str());
+    ASSERT_NE(french, nullptr) << platform::WideToAnsi(stem);
+    HINSTANCE english = AfxGetResourceHandle();
+    AfxSetResourceHandle(french);
+    MachineContext context(nullptr, 8);
+    CVekReport report(nullptr, &context, L"Erreurs");
+    EXPECT_TRUE(report.Create(CVekReport::IDD));
+    AfxSetResourceHandle(english);
+    EXPECT_EQ(platform::Ui(report).Item(IDOK).Text(), L"Fermer");
+    EXPECT_EQ(platform::Ui(report).Item(1000).Text().Left(36), L"Des configurations incompatibles ont");
+    report.DestroyWindow();
+    AfxFreeLibrary(french);
+  }
+}
+
 }  // namespace
