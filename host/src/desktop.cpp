@@ -1,6 +1,7 @@
 #include "host/desktop.h"
 
 #include "platform/codepage.h"
+#include "platform/wnd.h"
 
 namespace host {
 
@@ -14,6 +15,8 @@ void Desktop::AnswerNextBox(int button) {
 
 void Desktop::AnswerNextBox(BoxAnswer answer) { answers_.push_back(std::move(answer)); }
 
+void Desktop::AddStep(DialogStep step) { steps_.push_back(std::move(step)); }
+
 int Desktop::AnswerMessageBox(const platform::MessageBoxInfo& box) {
   std::size_t index = boxes_.size();
   boxes_.push_back({platform::WideToAnsi(box.caption.Str()), platform::WideToAnsi(box.text.Str()), box.type, 0});
@@ -25,6 +28,24 @@ int Desktop::AnswerMessageBox(const platform::MessageBoxInfo& box) {
   }
   boxes_[index].answer = answer;
   return answer;
+}
+
+bool Desktop::TakeModalStep(CWnd& dialog) {
+  if (steps_.empty()) {
+    CString caption;
+    dialog.GetWindowText(caption);
+    cancelled_.push_back(platform::WideToAnsi(caption.Str()));
+    return false;
+  }
+  DialogStep step = std::move(steps_.front());
+  steps_.pop_front();
+  step(dialog);
+  return true;
+}
+
+void Desktop::ShowHelpPopup(const platform::HelpPopup& popup) {
+  help_.push_back({platform::WideToAnsi(popup.text.Str()), static_cast<long>(popup.point.x),
+                   static_cast<long>(popup.point.y)});
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 
 #include "platform/desktop.h"
 #include "platform/module.h"
+#include "message_loop.h"
 
 namespace platform {
 
@@ -27,6 +28,7 @@ int MessageBoxDefaultButton(UINT type) {
 namespace {
 
 int ShowMessageBox(const MessageBoxInfo& box) {
+  CancelMouseCapture();
   if (DesktopDriver* driver = InstalledDesktopDriver()) return driver->AnswerMessageBox(box);
   int answer = MessageBoxDefaultButton(box.type);
   std::fprintf(stderr, "[message box] %s: %s -> %d\n", WideToAnsi(box.caption.Str()).c_str(),

@@ -8,4 +8,7 @@
 namespace common {
 extern const std::vector<platform::DialogTemplate> kDialogs;
 extern const std::vector<platform::DialogTemplate> kFrenchDialogs;
+
+// The report window's layout with its texts: a Close button, the group box and the list.
+platform::DialogTemplate ReportDialog(UINT id, const wchar_t* caption, const wchar_t* close, const wchar_t* note);
 }  // namespace common

@@ -1,5 +1,6 @@
-// The desktop as a test or vekhost plays it: answers message boxes from a script (or with the
-// default button) and records every box shown.
+// The desktop as a test or vekhost plays it: scripted steps for the modal dialogs that wait for
+// the user, scripted answers for message boxes (or their default button), and the record of
+// every box and help pop-up shown.
 #pragma once
 
 #include <deque>
@@ -9,6 +10,8 @@
 
 #include "platform/desktop.h"
 
+class CWnd;
+
 namespace host {
 
 struct ShownBox {
@@ -16,6 +19,11 @@ struct ShownBox {
   std::string text;  // 8-bit (Windows-1252) copy of the box's text
   unsigned type;
   int answer;
+};
+
+struct ShownHelp {
+  std::string text;  // 8-bit (Windows-1252) copy
+  long x, y;         // screen point of the pop-up
 };
 
 class Desktop : public platform::DesktopDriver {
@@ -30,14 +38,30 @@ class Desktop : public platform::DesktopDriver {
   void AnswerNextBox(int button);
   void AnswerNextBox(BoxAnswer answer);
 
+  // One user step: the next time a modal dialog waits, the step runs on that (innermost)
+  // dialog; it acts through platform::Ui or calls exports as the host does. Steps run in the
+  // order they were added, across nested dialogs. A dialog that waits with no step left is
+  // cancelled.
+  using DialogStep = std::function<void(CWnd& dialog)>;
+  void AddStep(DialogStep step);
+  std::size_t PendingSteps() const { return steps_.size(); }
+
   const std::vector<ShownBox>& Boxes() const { return boxes_; }
   void ClearBoxes() { boxes_.clear(); }
+  const std::vector<ShownHelp>& HelpPopups() const { return help_; }
+  // Captions of the dialogs cancelled because no step was left for them.
+  const std::vector<std::string>& CancelledDialogs() const { return cancelled_; }
 
   int AnswerMessageBox(const platform::MessageBoxInfo& box) override;
+  bool TakeModalStep(CWnd& dialog) override;
+  void ShowHelpPopup(const platform::HelpPopup& popup) override;
 
  private:
   std::deque<BoxAnswer> answers_;
+  std::deque<DialogStep> steps_;
   std::vector<ShownBox> boxes_;
+  std::vector<ShownHelp> help_;
+  std::vector<std::string> cancelled_;
   platform::DesktopDriver* previous_;
 };
 

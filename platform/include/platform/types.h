@@ -31,6 +31,12 @@ using LPSTR = char*;
 using LPVOID = void*;
 using LPCVOID = const void*;
 
+struct POINT;
+struct RECT;
+using LPPOINT = POINT*;
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+
 #ifndef TRUE
 #define TRUE 1
 #endif
@@ -43,6 +49,19 @@ struct ModuleRecord;
 using HINSTANCE = ModuleRecord*;
 using HMODULE = ModuleRecord*;
 
+// A window, a device context and a brush of the window system (see window.h, gdi.h).
+struct HWND__;
+using HWND = HWND__*;
+struct HDC__;
+using HDC = HDC__*;
+struct HBRUSH__;
+using HBRUSH = HBRUSH__*;
+using HANDLE = void*;
+
+using UINT_PTR = std::uintptr_t;
+using DWORD_PTR = std::uintptr_t;
+using INT_PTR = std::intptr_t;
+
 using HGLOBAL = void*;
 using FARPROC = void (*)();
 
@@ -53,3 +72,5 @@ constexpr COLORREF RGB(int r, int g, int b) {
 constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
 constexpr DWORD MAKELONG(WORD lo, WORD hi) { return static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16); }
+constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return MAKELONG(lo, hi); }
+constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(MAKELONG(lo, hi)); }
