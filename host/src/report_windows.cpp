@@ -12,7 +12,7 @@ std::vector<ReportWindow> ReportWindows() {
   std::vector<ReportWindow> reports;
   for (const platform::Ui& window : platform::Ui::TopLevelWindows()) {
     if (!window.Item(kGroupBox).Exists() || !window.Item(kList).Exists()) continue;
-    ReportWindow report{CStringA(window.Text()).GetString(), window.Visible(), {}};
+    ReportWindow report{window.Handle(), CStringA(window.Text()).GetString(), window.Visible(), {}};
     for (const auto& row : window.Item(kList).Rows()) report.rows.emplace_back(CStringA(row.at(0)).GetString());
     reports.push_back(report);
   }

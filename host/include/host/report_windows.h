@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
 namespace host {
 
 struct ReportWindow {
+  HWND handle = nullptr;
   std::string caption;
   bool visible = false;
   std::vector<std::string> rows;  // one per line of the report (8-bit copies)
