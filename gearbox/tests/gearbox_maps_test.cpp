@@ -90,14 +90,19 @@ Words ConvertedMap(const OldLayout& l) {
   return w;
 }
 
-class OlderLayouts : public MapsTest, public ::testing::WithParamInterface<OldLayout> {};
+class OlderLayouts : public MapsTest, public ::testing::WithParamInterface<OldLayout> {
+ protected:
+  void RunOnMachine(std::int32_t number) {
+    GearboxSetup setup;
+    setup.machine = number;
+    setup.map = OldMap(GetParam());
+    Load(setup);
+    Run();
+  }
+};
 
 TEST_P(OlderLayouts, ConvertBelowMachine8AndTheRulesRunOnTheConvertedMap) {
-  GearboxSetup setup;
-  setup.machine = 3;
-  setup.map = OldMap(GetParam());
-  Load(setup);
-  Run();
+  RunOnMachine(3);
   EXPECT_THAT(Written(kGearboxMap), ElementsAre(ConvertedMap(GetParam())));
   EXPECT_THAT(Sent(ReadData, kGearboxMap), SizeIs(2));  // the run's read and the echo inside the write
   EXPECT_THAT(Written(kDownshiftSpeedMap), SizeIs(1));  // one check
@@ -106,11 +111,7 @@ TEST_P(OlderLayouts, ConvertBelowMachine8AndTheRulesRunOnTheConvertedMap) {
 }
 
 TEST_P(OlderLayouts, AreRefusedFromMachine8On) {
-  GearboxSetup setup;
-  setup.machine = 12;
-  setup.map = OldMap(GetParam());
-  Load(setup);
-  Run();
+  RunOnMachine(12);
   EXPECT_THAT(Written(kGearboxMap), IsEmpty());
   EXPECT_THAT(Rows(), IsEmpty());
   EXPECT_EQ(Item(kGearboxMap).errorMark, 1);
@@ -148,12 +149,17 @@ TEST_F(MapsTest, AMapWithTheCurrentHeaderButTooFewWordsIsUnknown) {
   EXPECT_EQ(Item(kGearboxMap).errorMark, 1);
 }
 
-TEST_F(MapsTest, AnUnusableMapOfAnIdleGearboxIsReplacedByTheDefaultMap) {
+// Machine 5 with no gear position input and a map of no known layout.
+GearboxSetup IdleWithUnusableMap() {
   GearboxSetup setup;
   setup.machine = 5;
   setup.roleTypes[kPosition] = std::nullopt;
   setup.map = host::WithSizeWord({3, 1, 2});
-  Load(setup);
+  return setup;
+}
+
+TEST_F(MapsTest, AnUnusableMapOfAnIdleGearboxIsReplacedByTheDefaultMap) {
+  Load(IdleWithUnusableMap());
   Run();
   EXPECT_THAT(Written(kGearboxMap), ElementsAre(GearboxMap().Gear(0, 5000, 0, 0x8000).Words()));
   EXPECT_EQ(Item(kGearboxMap).errorMark, 0);
@@ -178,11 +184,7 @@ TEST_F(MapsTest, AnUnusableMapIsReplacedByTheLastValidOne) {
 }
 
 TEST_F(MapsTest, ARefusedReplacementLeavesTheMapMarkedInError) {
-  GearboxSetup setup;
-  setup.machine = 5;
-  setup.roleTypes[kPosition] = std::nullopt;
-  setup.map = host::WithSizeWord({3, 1, 2});
-  Load(setup);
+  Load(IdleWithUnusableMap());
   host.Fail(WriteData, ResultDataError, kGearboxMap, 1);
   Run();
   EXPECT_THAT(BoxTexts(), ElementsAre("ECU 5\nAction canceled\nDll data error"));
