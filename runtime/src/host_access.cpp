@@ -175,9 +175,11 @@ int ReadActionText(MachineContext& ctx, const char* action, CStringA& target) {
   return ReadText(ctx, GetActionTarget, action, target);
 }
 
-void NotifyActionFinished(MachineContext& ctx) {
+void NotifyActionFinished(MachineContext& ctx) { NotifyActionFinished(ctx, ctx.actionName); }
+
+void NotifyActionFinished(MachineContext& ctx, const char* action) {
   ActionBlock io{0, nullptr};
-  CallHost(ctx, EndAction, ctx.actionName, io);
+  CallHost(ctx, EndAction, action, io);
   if (io.data) FreeBlockData(io);
 }
 

@@ -29,6 +29,8 @@ int WriteMachineInt(MachineContext& ctx);  // refuses the save (-3)
 int ReadActionRight(MachineContext& ctx, const char* action, std::int32_t& right);
 int ReadActionText(MachineContext& ctx, const char* action, CStringA& target);
 void NotifyActionFinished(MachineContext& ctx);
+// The same for an action of another name (a run export that failed).
+void NotifyActionFinished(MachineContext& ctx, const char* action);
 void ReportActionError(MachineContext& ctx, std::int32_t result);
 
 // Names, identifiers and user values.

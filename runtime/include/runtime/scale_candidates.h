@@ -1,0 +1,15 @@
+// The host variables a map-scale dialog offers as a map's scale input, and the identifier of the
+// one chosen.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/host_access.h"
+#include "runtime/machine_context.h"
+
+// Fills candidates, in the host's order, with the variables (not tables or maps) that are
+// configuration-usable and listed in listSel; without accessOk, those also listed in a
+// restricted list (listSxc, listSyc, listPil, listPid) are left out.
+void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates);
+// The identifier of the named item, -1 when the host does not know it.
+std::int32_t FindVariableIndex(MachineContext& ctx, const char* name);

@@ -1,0 +1,32 @@
+#include "runtime/scale_candidates.h"
+
+namespace {
+
+bool IsCandidate(MachineContext& ctx, const char* name) {
+  std::int32_t kind = -1;
+  if (!ReadVariableKind(ctx, name, kind) || kind != 0) return false;
+  std::int32_t flag = 0;
+  if (!ReadItemInt40012(ctx, name, flag) || flag == 0) return false;
+  if (!ReadItemInt40010(ctx, name, flag) || flag == 0) return false;
+  std::int32_t read = 0;
+  if (!ReadItemListMask(ctx, name, read)) return false;
+  auto mask = static_cast<std::uint32_t>(read);
+  std::uint32_t restricted = ctx.listSxc | ctx.listSyc | ctx.listPil | ctx.listPid;
+  return (mask & ctx.listSel) != 0 && (ctx.accessOk || (mask & restricted) == 0);
+}
+
+}  // namespace
+
+void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates) {
+  candidates.clear();
+  NameArray names;
+  if (!ReadNameList(ctx, names)) return;
+  for (const CStringA& name : names)
+    if (IsCandidate(ctx, name)) candidates.push_back(name);
+}
+
+std::int32_t FindVariableIndex(MachineContext& ctx, const char* name) {
+  std::int32_t id = -1;
+  if (VariableExists(ctx, name)) ReadVariableId(ctx, name, id);
+  return id;
+}

@@ -1,0 +1,120 @@
+// Type-code masks, bit counts and the scale-input candidates of the map-scale dialogs.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "common_strings.h"
+#include "host/host_test.h"
+#include "platform/module_entry.h"
+#include "runtime/plugin_app.h"
+#include "runtime/scale_candidates.h"
+#include "runtime/type_codes.h"
+
+extern "C" std::int32_t ACTIONDLL(std::int32_t machine, std::int32_t code, const char* name, ActionBlock* io);
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// The program's own string table, so that reported failures find their texts.
+const platform::ModuleResources kResources{{&common::kStrings}, {}, nullptr};
+platform::ResourceEntry resources(kResources);
+
+TEST(TypeCodeMask, FollowsTheFamiliesOfTypeCodes) {
+  struct Case {
+    std::uint16_t code;
+    std::uint32_t mask;
+    bool measured;
+  };
+  const Case cases[] = {
+      {0, 0x0004, false},     {255, 0x0004, false},    {256, 0x0004, true},     {511, 0x0004, true},
+      {512, 0x0008, true},    {767, 0x0008, true},     {768, 0x0010, true},     {1024, 0x0028, true},
+      {1279, 0x0028, true},   {1280, 0x0018, true},    {1536, 0x0080, true},    {1792, 0x0040, true},
+      {2048, 0x00C0, true},   {2304, 0x0100, true},    {2559, 0x0100, true},    {2560, 0, false},
+      {0xFFFB, 0, false},     {0xFFFC, 0x1000, true},  {0xFFFD, 0x2000, true},  {0xFFFE, 0x4000, true},
+      {0xFFFF, 0x8000, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TypeCodeMask(c.code), c.mask) << c.code;
+    EXPECT_EQ(IsMeasuredType(c.code), c.measured) << c.code;
+  }
+}
+
+TEST(CountBits16, CountsOnlyTheLow16Bits) {
+  EXPECT_EQ(CountBits16(0), 0);
+  EXPECT_EQ(CountBits16(0x10001), 1);
+  EXPECT_EQ(CountBits16(0xFFFF), 16);
+  EXPECT_EQ(CountBits16(-1), 16);
+  EXPECT_EQ(CountBits16(0x8421), 4);
+}
+
+constexpr std::int32_t kSel = 0x01, kPid = 0x10;
+
+class ScaleCandidatesTest : public host::HostTest {
+ protected:
+  ScaleCandidatesTest() {
+    app.actionDll = &ACTIONDLL;
+    ctx.listSel = kSel;
+    ctx.listPid = kPid;
+    Variable("SELECTED", kSel);
+    Variable("RESTRICTED", kSel | kPid);
+    Variable("OTHER_LIST", 0x02);
+    Variable("NOT_FLAGGED_12", kSel).flag12 = 0;
+    Variable("NOT_FLAGGED_10", kSel).flag10 = 0;
+    host::Item map = host::TableItem("A_MAP", {1, 2}, host::ItemKind::Map);
+    map.listMask = kSel;
+    host.Set().Add(map);
+    host::Item table = host::TableItem("A_TABLE", {1, 2});
+    table.listMask = kSel;
+    host.Set().Add(table);
+    Variable("LAST", kSel);
+  }
+
+  host::Item& Variable(const char* name, std::int32_t mask) {
+    host::Item item = host::IntItem(name, 0);
+    item.listMask = mask;
+    return host.Set().Add(item);
+  }
+
+  std::vector<std::string> Candidates() {
+    NameArray names;
+    CollectScaleCandidates(ctx, names);
+    std::vector<std::string> out;
+    for (const auto& n : names) out.emplace_back(n.GetString());
+    return out;
+  }
+
+  CPluginAppBase app;
+  MachineContext ctx{&app, 8};
+};
+
+TEST_F(ScaleCandidatesTest, KeepsSelectedVariablesInHostOrder) {
+  EXPECT_THAT(Candidates(), ElementsAre("SELECTED", "LAST"));
+  EXPECT_THAT(desktop.Boxes(), IsEmpty());
+}
+
+TEST_F(ScaleCandidatesTest, RestrictedListsAreOfferedOnlyWithFullAccess) {
+  ctx.accessOk = 1;
+  EXPECT_THAT(Candidates(), ElementsAre("SELECTED", "RESTRICTED", "LAST"));
+}
+
+TEST_F(ScaleCandidatesTest, AFailedKindReadIsReportedAndSkipsTheName) {
+  host.Fail(GetDataKind, ResultActionError, "SELECTED");
+  EXPECT_THAT(Candidates(), ElementsAre("LAST"));
+  ASSERT_EQ(desktop.Boxes().size(), 1u);
+  EXPECT_EQ(desktop.Boxes()[0].text, "ECU\nAction canceled\nDll action error");
+}
+
+TEST_F(ScaleCandidatesTest, NoNameListLeavesNoCandidate) {
+  host.Fail(ListDataNames, ResultDataError);
+  EXPECT_THAT(Candidates(), IsEmpty());
+  EXPECT_THAT(desktop.Boxes(), IsEmpty());
+}
+
+TEST_F(ScaleCandidatesTest, FindVariableIndexGivesTheIdentifierOrMinusOneSilently) {
+  EXPECT_EQ(FindVariableIndex(ctx, "LAST"), host.Set().Find("LAST")->id);
+  EXPECT_EQ(FindVariableIndex(ctx, "NOWHERE"), -1);
+  EXPECT_THAT(desktop.Boxes(), IsEmpty());
+}
+
+}  // namespace
