@@ -45,14 +45,14 @@ CVekCalGeaDialog::CVekCalGeaDialog(CWnd* parent, CVekGeaContext* ctx, const CStr
   Normalise(source);
 }
 
-// A map of another gearbox kind keeps only what this dialog shows; one that is not yet valid is
-// brought into a shape its pages can show.
+// A map of another gearbox kind keeps only what this dialog shows; one that is not yet valid, and
+// the default map, are brought into a shape its pages can show.
 void CVekCalGeaDialog::Normalise(const std::vector<std::uint16_t>& source) {
   CVekGeaContext& ctx = *context;
   StartingMap start = StartFrom(ctx.configState, source);
   edited = start.words;
   if (!start.isDefault) ResetOtherKindWords(edited, kAutoUpshiftAccelerator);
-  if (ctx.configState < kValid) {
+  if (start.isDefault || ctx.configState < kValid) {
     NormaliseGearList(ctx, edited);
     if (HasLeverSwitch(ctx)) {
       NormaliseLeverSwitch(ctx, edited);
