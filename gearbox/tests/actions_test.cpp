@@ -278,6 +278,51 @@ INSTANTIATE_TEST_SUITE_P(
                 "done"}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
+// The full-rights potentiometer dialog opens only with the action right; this library has no
+// dialog yet for the other gearboxes and for restricted users, and the action then ends at once.
+struct NoDialog {
+  const char* what;
+  std::function<void(GearboxSetup&)> setup;
+  std::function<void(host::TestHost&)> host;
+  std::vector<std::string> boxes;
+};
+
+class WithoutADialog : public Actions, public ::testing::WithParamInterface<NoDialog> {};
+
+TEST_P(WithoutADialog, TheActionEndsWithoutOpeningOne) {
+  GearboxSetup setup;
+  GetParam().setup(setup);
+  Start(setup);
+  GetParam().host(host);
+  BeginSetting();
+  EXPECT_EQ(BoxTexts(), GetParam().boxes);
+  EXPECT_THAT(Sent(GetActionRights, "SETGEA_1"), SizeIs(1));
+  EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
+  EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty()) << "a dialog opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WithoutADialog,
+    ::testing::Values(
+        NoDialog{"no action right", [](GearboxSetup&) {},
+                 [](host::TestHost& h) { h.Set(8).actionRights["SETGEA_1"] = 0; }, {}},
+        NoDialog{"the action right cannot be read", [](GearboxSetup&) {},
+                 [](host::TestHost& h) { h.Fail(GetActionRights, ResultAccessRights); },
+                 {kTitle + "Action canceled\nAcces rights too low"}},
+        NoDialog{"a speed-ratio gearbox",
+                 [](GearboxSetup& s) {
+                   s.map = SpeedRatioMap().Words();
+                   s.roleTypes[kPosition] = kBySpeedRatio;
+                 },
+                 [](host::TestHost&) {}, {}},
+        NoDialog{"a paddle-shift gearbox",
+                 [](GearboxSetup& s) {
+                   s.map = PaddleShiftMap().Words();
+                   s.roleTypes[kPaddleA] = s.roleTypes[kPaddleB] = kOnOffInput;
+                 },
+                 [](host::TestHost&) {}, {}}),
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
+
 TEST_F(Actions, TheMapMustBeAConfigurationItem) {
   Start();
   Item(kGearboxMap).accessWord = 0x20000000;
@@ -413,6 +458,22 @@ TEST_F(Actions, TheSecondDialogsTransferEndsItsOwnActionAndItsCancelClosesTheFir
   BeginSetting("SETGEA_1");
   EXPECT_THAT(MapWrites(), SizeIs(1));
   EXPECT_THAT(Ended(), ElementsAre("SETGEA_2", "SETGEA_1"));
+  ExpectIdle();
+}
+
+// The scale-input action begun again while its dialog is open starts again under the new name.
+TEST_F(Actions, ASecondScaleInputBeginOpensASecondDialog) {
+  Start();
+  HostStep([&] { BeginScaleInputsOf(2); });
+  Step([](Ui inner) {
+    EXPECT_EQ(inner.Text(), L" ECU 8") << "the map has no label";
+    EXPECT_TRUE(inner.Item(IDC_HORIZONTAL_INPUT).Enabled()) << "the second dialog is the ignition advance map's";
+    PressCancel(inner);
+  });
+  BeginScaleInputsOf(0);
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + kBusy));
+  EXPECT_THAT(Ended(), ElementsAre("ECHGEA_2", "ECHGEA_0"));
+  EXPECT_EQ(desktop.PendingSteps(), 0u);
   ExpectIdle();
 }
 
