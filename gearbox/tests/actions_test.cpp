@@ -502,6 +502,25 @@ TEST_F(Actions, TheHostsCancelClosesTheOpenDialog) {
   EXPECT_EQ(desktop.PendingSteps(), 0u);
 }
 
+// After a French handshake the dialogs and messages come from the French library.
+TEST_F(Actions, AfterAFrenchHandshakeTheTextsAreFrench) {
+  Start();
+  Set().machine.language = 1036;
+  dralen.Handshake(machine);
+  HostStep([&] { BeginSetting("SETGEA_2"); });
+  Step([](Ui dialog) {
+    EXPECT_EQ(dialog.Text(), L"Réglage de la boîte de vitesses ECU 8");
+    EXPECT_EQ(dialog.Item(IDC_GEAR_TABS).Entries()[0], L"MARCHE ARRIÈRE");
+    PressCancel(dialog);
+  });
+  BeginSetting();
+  EXPECT_THAT(BoxTexts(), ElementsAre(platform::WideToAnsi(
+                              L"ECU 8\nCette fonction ne peut pas être exécutée\nUne autre action est en cours sur "
+                              L"cette machine")));
+  Set().machine.language = 1033;
+  dralen.Handshake(machine);
+}
+
 // A change notice during the dialog waits for the host's cancel, which checks the map again.
 TEST_F(Actions, TheCheckDeferredDuringTheDialogRunsAtTheHostsCancel) {
   Start();
