@@ -198,6 +198,18 @@ TEST_F(SetupDialog, WithoutASwitchInputOnlyTheGearPageIsShown) {
   EXPECT_THAT(MapWrites(), IsEmpty());
 }
 
+// Without the sheet's tab control the sheet cannot be spread over its frame: the dialog ends at
+// once and the action with it.
+TEST_F(SetupDialog, WithoutTheSheetsTabControlTheDialogEndsAtOnce) {
+  Start();
+  platform::SimulateMissingTabControl(true);
+  BeginSetting();
+  platform::SimulateMissingTabControl(false);
+  EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty()) << "the dialog waited for the user";
+  EXPECT_THAT(MapWrites(), IsEmpty());
+  EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
+}
+
 TEST_F(SetupDialog, TheDialogShowsTheCaptionAndTheFirstGear) {
   Start();
   Step([](Ui dialog) {
