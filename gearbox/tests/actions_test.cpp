@@ -18,7 +18,8 @@ const char* const kBusy = "This function can not be executed\nAn other action is
 const char* const kMajorError =
     "VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nHomogeneity control of gearbox "
     "calibration aborted.\nContact Quiral";
-const char* const kNotReceived = "Gearbox configuration has not been received from the machine\n\nThe setting cannot be done yet";
+const char* const kNotReceived =
+    "Gearbox configuration has not been received from the machine\n\nThe setting cannot be done yet";
 
 // Six gears instead of five: a change the dialog writes.
 void AddAGear(Ui dialog) { dialog.Item(IDC_GEAR_COUNT).Choose(5); }
@@ -130,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Timings, ActionLife,
                                            host::HostTimings{Timing::After, Timing::Inside}),
                          [](const auto& param) {
                            auto name = [](Timing timing) { return timing == Timing::Inside ? "Inside" : "After"; };
-                           return std::string("Cancel") + name(param.param.cancel) + "Transfer" + name(param.param.transfer);
+                           return std::string("Cancel") + name(param.param.cancel) + "Transfer" +
+                                  name(param.param.transfer);
                          });
 
 // Below machine 8, or with the machine switched off or its connection unknown, the written map
@@ -378,7 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MapRefusal{"gearbox not in use", [](GearboxSetup& s) { s.roleTypes[kPosition] = std::nullopt; }, "ECHGEA",
                    kScaleMaps[1], {kTitle + kNotReceived}},
-        MapRefusal{"configuration with errors", [](GearboxSetup& s) { s.map = PotentiometerMap().Set(12, 10001).Words(); },
+        MapRefusal{"configuration with errors",
+                   [](GearboxSetup& s) { s.map = PotentiometerMap().Set(12, 10001).Words(); },
                    "ECHGEA", kScaleMaps[1],
                    {kTitle + "Gearbox configuration format unknown\nYou first have to configure the gearbox\nAction "
                              "canceled"}},
