@@ -4,10 +4,16 @@
 #include "common_strings.h"
 #include "platform/module_entry.h"
 #include "runtime/plugin_version.h"
+#include "setup_dialogs.h"
+#include "setup_strings.h"
 #include "string_table.h"
 
 namespace {
 const platform::VersionResource kVersion = PluginVersion(1, 4, kFrenchFrance);
-const platform::ModuleResources kResources{{&common::kStrings, &common::kResetStrings, &dralen::kStrings, &common::kFrenchStrings, &common::kFrenchResetStrings, &dralen::kFrenchStrings}, {&common::kDialogs, &common::kFrenchDialogs}, &kVersion};
+const platform::ModuleResources kResources{
+    {&common::kStrings, &common::kResetStrings, &dralen::kStrings, &dralen::kSetupStrings, &common::kFrenchStrings,
+     &common::kFrenchResetStrings, &dralen::kFrenchStrings, &dralen::kFrenchSetupStrings},
+    {&common::kDialogs, &dralen::kSetupDialogs, &common::kFrenchDialogs},
+    &kVersion};
 platform::ResourceEntry entry(kResources);
 }  // namespace
