@@ -5,6 +5,7 @@
 #include "GearboxReport.h"
 #include "MapAnalysis.h"
 #include "platform/msgbox.h"
+#include "runtime/CVekReport.h"
 #include "runtime/host_access.h"
 #include "runtime/strings.h"
 
@@ -26,9 +27,9 @@ CVekGeaContext::CVekGeaContext(CPluginAppBase* application, std::int32_t machine
   speedId.fill(-1);
 }
 
-CVekGeaContext::~CVekGeaContext() = default;
+CVekGeaContext::~CVekGeaContext() { DestroyReport(*this); }
 
-void CVekGeaContext::DestroyReportWindows() {}
+void CVekGeaContext::DestroyReportWindows() { DestroyReport(*this); }
 
 int CVekGeaContext::ReadHostLists() {
   DestroyReportWindows();
@@ -56,6 +57,7 @@ void CVekGeaContext::RunConfiguration(const char* name) {
   runName = name ? name : "";
   if (!ReadHostLists() || !ReadDescriptor(*this, runName)) return FailRun();
   stateWord = state::kConfigured;
+  CreateReport(*this);
   inputsOk = AnalyseInputsMap(*this);
   commandsOk = AnalyseCommandsMap(*this);
   CheckGearboxConfig(*this);

@@ -12,6 +12,7 @@
 #include "platform/cstring.h"
 #include "runtime/machine_context.h"
 
+class CVekReport;
 // The set-up and scale-input dialogs; the context points at the one whose DoModal runs.
 class CVekCalGpdDialog;
 class CVekCliGpdDialog;
@@ -129,7 +130,7 @@ class CVekGeaContext : public MachineContext {
   CVekCliGeaDialog* cliGea = nullptr;
   CVekCalGstDialog* calGst = nullptr;
   CVekCalMapDialog* mapDialog = nullptr;
-  CString reportText;  // the lines of the last check, as the report window shows them
+  std::unique_ptr<CVekReport> report;  // the error configuration report window
 
   std::int32_t configState = kNotInUse;
   std::vector<std::uint16_t> gearboxMap;

@@ -1,12 +1,15 @@
-// The error configuration report of a machine context: the lines of its last check, kept in the
-// context and shown in the report window.
+// The error configuration report of a machine context: the lines of its last check, shown in
+// its report window, one row per line.
 #pragma once
 
 #include "platform/cstring.h"
 
 class CVekGeaContext;
 
-// The report text of the check: kept, and shown when it holds text.
+// The window, hidden until a check gives it text; titled with the machine.
+void CreateReport(CVekGeaContext& ctx);
+void DestroyReport(CVekGeaContext& ctx);
+// The report text of the check: shown when it holds text, hidden when empty.
 void PublishReport(CVekGeaContext& ctx, const CString& text);
 // The save query shows the report again when it holds text.
 void ShowReport(CVekGeaContext& ctx);

@@ -1,0 +1,21 @@
+// The error configuration report windows open on the desktop, as a person sees them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace host {
+
+struct ReportWindow {
+  HWND handle = nullptr;
+  std::string caption;
+  bool visible = false;
+  std::vector<std::string> rows;  // one per line of the report (8-bit copies)
+};
+
+// Every report window, in the order they were created.
+std::vector<ReportWindow> ReportWindows();
+
+}  // namespace host
