@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GearboxConfig.h"
+#include "InputRange.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
 
@@ -26,11 +27,7 @@ class GearboxCheck {
   // Where the check goes after a step: on with the rules, or to the tail (the placeholder
   // downshift speed map), the end (the scale-input reset) or straight to the final step.
   enum class Next { Rules, Tail, End, Final };
-  struct Range {
-    std::int32_t minimum = 0, maximum = 0;
-    bool known = false;  // an unreadable range accepts no value
-    bool Contains(std::uint16_t value) const { return known && minimum <= value && value <= maximum; }
-  };
+  using Range = ValueRange;
   using Words = std::vector<std::uint16_t>;
 
   // Layout and use (GearboxCheck.cpp).

@@ -19,6 +19,7 @@ constexpr std::size_t kUpshiftMinAccelerator = 15;
 constexpr std::size_t kOptions = 16;
 constexpr std::size_t kDownSwitchLevel = 17;
 constexpr std::size_t kUpSwitchLevel = 18;
+constexpr std::size_t kSpeedTolerance = 19;  // of the speed ratios, a fraction of 65536
 constexpr std::size_t kNewPositionTime = 20;
 constexpr std::size_t kLeaveGearTime = 21;
 constexpr std::size_t kPaddleOptions = 22;

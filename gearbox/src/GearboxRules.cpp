@@ -18,7 +18,6 @@ constexpr std::uint16_t kSpeedRatioRefused = 0xFC03;  // switch and intervention
 constexpr std::uint16_t kSwitchAndInterventions = 0xFC83;
 constexpr std::uint32_t kAnalogSwitchKinds = 0x6008;
 constexpr std::uint32_t kOnOffSwitchKinds = 0x4110;
-constexpr std::int32_t kDefaultPositionMaximum = 5000;  // mV
 
 bool InRange(std::uint16_t value, std::uint16_t minimum, std::uint16_t maximum) {
   return minimum <= value && value <= maximum;
@@ -38,12 +37,7 @@ GearboxCheck::Next GearboxCheck::CheckGearCount() {
   return Next::Rules;
 }
 
-GearboxCheck::Range GearboxCheck::InputRange(int role) {
-  Range range;
-  if (!(ctx_.roleKind[role] & kKindCalculated)) return Range{0, kDefaultPositionMaximum, true};
-  range.known = ReadItemPair(ctx_, ctx_.calculatedSourceName[role], range.minimum, range.maximum) != 0;
-  return range;
-}
+GearboxCheck::Range GearboxCheck::InputRange(int role) { return ReadInputRange(ctx_, role); }
 
 GearboxCheck::Range GearboxCheck::PositionRange() { return InputRange(kGearPosition); }
 GearboxCheck::Range GearboxCheck::SwitchRange() { return InputRange(kGearSwitch); }

@@ -174,8 +174,13 @@ void TestHost::Reply(std::int32_t code, std::int32_t result, std::vector<std::ui
   injections_.push_back({code, std::move(name), result, std::nullopt, std::make_pair(std::move(bytes), size), times});
 }
 
-void TestHost::On(std::int32_t code, std::optional<std::string> name, Hook hook, Timing timing) {
-  hooks_.push_back({code, std::move(name), std::move(hook), timing});
+std::size_t TestHost::On(std::int32_t code, std::optional<std::string> name, Hook hook, Timing timing) {
+  hooks_.push_back({nextHook_, code, std::move(name), std::move(hook), timing});
+  return nextHook_++;
+}
+
+void TestHost::Off(std::size_t hook) {
+  std::erase_if(hooks_, [hook](const HookEntry& entry) { return entry.number == hook; });
 }
 
 void TestHost::RunDeferred() {

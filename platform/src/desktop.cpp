@@ -15,6 +15,10 @@ bool DesktopDriver::TakeModalStep(CWnd&) { return false; }
 
 void DesktopDriver::ShowHelpPopup(const HelpPopup& popup) { ShowHelpPopupOnStandardError(popup); }
 
+void DesktopDriver::ModalDialogOpened(CWnd&) {}
+
+void DesktopDriver::ModalDialogClosing(CWnd&, INT_PTR) {}
+
 void DesktopDriver::ShowHelpPopupOnStandardError(const HelpPopup& popup) {
   std::fprintf(stderr, "[help] (%d,%d): %s\n", static_cast<int>(popup.point.x), static_cast<int>(popup.point.y),
                WideToAnsi(popup.text.Str()).c_str());

@@ -204,9 +204,11 @@ INT_PTR CDialog::DoModal() {
     if (m_bContinueModal) {
       ShowWindow(SW_SHOWNORMAL);
       SetDefaultFocus();
+      if (platform::DesktopDriver* driver = platform::InstalledDesktopDriver()) driver->ModalDialogOpened(*this);
     }
     RunModalLoop();
     platform::PaintInvalidWindows();
+    if (platform::DesktopDriver* driver = platform::InstalledDesktopDriver()) driver->ModalDialogClosing(*this, m_nModalResult);
   }
   DestroyWindow();
   if (IsWindow(previousFocus)) platform::MoveFocus(previousFocus);

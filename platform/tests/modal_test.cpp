@@ -60,6 +60,33 @@ TEST_F(Modal, EndDialogInsideOnInitDialogEndsWithoutAskingTheUser) {
   EXPECT_EQ(desktop.PendingSteps(), 1u);
 }
 
+// The desktop hears when a dialog opens and closes, nested ones inside, with its controls still readable.
+TEST(ModalDesktop, IsToldWhenEachDialogOpensAndCloses) {
+  struct Watching : host::Desktop {
+    std::vector<std::string> events;
+    void ModalDialogOpened(CWnd& dialog) override { events.push_back("open " + Caption(dialog)); }
+    void ModalDialogClosing(CWnd& dialog, INT_PTR result) override {
+      events.push_back("close " + Caption(dialog) + " " + std::to_string(result) + " " +
+                       platform::WideToAnsi(Ui(dialog).Item(test::kLabel).Text().Str()));
+    }
+    static std::string Caption(CWnd& dialog) { return platform::WideToAnsi(Ui(dialog).Text().Str()); }
+  } desktop;
+  RecordingDialog outer(test::kControlsDialog), inner(test::kControlsDialog), ended(test::kHiddenOkDialog);
+  ended.onInit = [&] {
+    ended.EndDialog(IDCANCEL);
+    return TRUE;
+  };
+  desktop.AddStep([&](CWnd&) {
+    inner.DoModal();
+    ended.DoModal();
+  });
+  desktop.AddStep([](CWnd& open) { Ui(open).PressEscape(); });
+  desktop.AddStep([](CWnd& open) { Ui(open).PressEnter(); });
+  EXPECT_EQ(outer.DoModal(), IDOK);
+  EXPECT_EQ(desktop.events, (std::vector<std::string>{"open Controls", "open Controls", "close Controls 2 Label",
+                                                      "close Hidden OK 2 ", "close Controls 1 Label"}));
+}
+
 TEST_F(Modal, OnInitDialogDecidesWhoSetsTheFocus) {
   for (BOOL systemFocus : {TRUE, FALSE}) {
     RecordingDialog dialog(test::kControlsDialog);

@@ -77,7 +77,9 @@ class TestHost {
   // hook runs inside the request (Inside) or once the export has returned (After, see RunDeferred).
   enum class Timing { Inside, After };
   using Hook = std::function<void(const Request&)>;
-  void On(std::int32_t code, std::optional<std::string> name, Hook hook, Timing timing = Timing::Inside);
+  // Returns the hook's number, by which Off removes it.
+  std::size_t On(std::int32_t code, std::optional<std::string> name, Hook hook, Timing timing = Timing::Inside);
+  void Off(std::size_t hook);
   void ClearHooks() { hooks_.clear(); }
   // Runs the hooks deferred until now; the caller runs it once an export has returned.
   void RunDeferred();
@@ -95,6 +97,7 @@ class TestHost {
     int remaining;
   };
   struct HookEntry {
+    std::size_t number;
     std::int32_t code;
     std::optional<std::string> name;
     Hook hook;
@@ -109,6 +112,7 @@ class TestHost {
   std::vector<Request> log_;
   std::vector<Injection> injections_;
   std::vector<HookEntry> hooks_;
+  std::size_t nextHook_ = 1;
   std::vector<std::pair<Hook, Request>> deferred_;
   TestHost* previous_;
 };

@@ -30,6 +30,11 @@ class VEK_PLATFORM_API DesktopDriver {
   virtual bool TakeModalStep(CWnd& dialog);
   // A help pop-up is shown.
   virtual void ShowHelpPopup(const HelpPopup& popup);
+  // A modal dialog is shown, before its loop first waits; and its loop has ended, before its
+  // window is destroyed (its controls can still be read). A dialog that ends inside its
+  // OnInitDialog is never shown, but it still closes. Nothing happens by default.
+  virtual void ModalDialogOpened(CWnd& dialog);
+  virtual void ModalDialogClosing(CWnd& dialog, INT_PTR result);
 
   // What happens without a driver.
   static void ShowHelpPopupOnStandardError(const HelpPopup& popup);
