@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh default
-build/default/bin/vekhost check "${1:-examples/machine.json}"
+build/default/bin/vekhost check "${1:-examples/gearbox_errors.json}"

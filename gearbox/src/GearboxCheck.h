@@ -46,6 +46,7 @@ class GearboxCheck {
   Next SpeedSourceRules();
   Next PotentiometerRules();
   Next PaddleShiftRules();
+  bool NameInRange(std::uint16_t name) const;
   bool NamesAndLimitsRule();
   void DuplicateNameRule();
   void NeutralRule();

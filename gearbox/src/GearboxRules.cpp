@@ -72,27 +72,28 @@ GearboxCheck::Next GearboxCheck::SpeedRatioRules() {
   if (GearboxConfig(Map()).GearCount() < 2) Add(strings::kOnePosition);
   DuplicateNameRule();
   GearboxConfig map(Map());
-  std::int64_t lastName = std::int64_t{cfg::kNeutral} + ctx_.maxGears;
-  for (std::int32_t g = 0; g < map.GearCount(); ++g) {
-    std::uint16_t name = map.GearAt(g).name;
-    if (name < cfg::kReverse || name > lastName) {
+  for (std::int32_t g = 0; g < map.GearCount(); ++g)
+    if (!NameInRange(map.GearAt(g).name)) {
       Add(strings::kGearNames);
       break;
     }
-  }
   NeutralRule();
   // The intervention maps of a speed-ratio gearbox are never checked: their scale inputs are reset.
   return Next::Tail;
 }
 
-// Name codes from reverse to the last forward gear, and position limits within the input range.
+// A name code from reverse to the last forward gear the machine has.
+bool GearboxCheck::NameInRange(std::uint16_t name) const {
+  return name >= cfg::kReverse && name <= std::int64_t{cfg::kNeutral} + ctx_.maxGears;
+}
+
+// Name codes in range, and position limits within the input range.
 bool GearboxCheck::NamesAndLimitsRule() {
   GearboxConfig map(Map());
-  std::int64_t lastName = std::int64_t{cfg::kNeutral} + ctx_.maxGears;
   Range range = PositionRange();
   for (std::int32_t g = 0; g < map.GearCount(); ++g) {
     Gear gear = map.GearAt(g);
-    if (gear.name < cfg::kReverse || gear.name > lastName) {
+    if (!NameInRange(gear.name)) {
       Add(strings::kGearNames);
       return false;
     }

@@ -361,3 +361,27 @@ TEST_F(Lifecycle, ExportsForAMachineWithoutAContextDoNothing) {
 
 }  // namespace
 }  // namespace gearbox_test
+
+namespace gearbox_test {
+namespace {
+
+class GearboxUnload : public host::HostTest {};
+
+TEST_F(GearboxUnload, DestroysTheReportWindowsOfEveryMachine) {
+  for (std::int32_t number : {8, 9}) {
+    GearboxSetup setup;
+    setup.machine = number;
+    host.AddMachine(setup.Build());
+  }
+  {
+    host::Plugin dralen(host::PluginPath("Dralen"));
+    dralen.Call("RUNSETGEA", 8, kDescriptor.c_str());
+    dralen.Call("RUNSETGEA", 9, kDescriptor.c_str());
+    host.RunDeferred();
+    EXPECT_THAT(host::ReportWindows(), SizeIs(2));
+  }
+  EXPECT_THAT(host::ReportWindows(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace gearbox_test

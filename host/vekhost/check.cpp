@@ -3,12 +3,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "host/dataset.h"
 #include "host/desktop.h"
+#include "host/gearbox_host.h"
 #include "host/plugin.h"
+#include "host/report_windows.h"
 #include "host/test_host.h"
+#include "platform/msgbox.h"
 
 namespace vekhost {
 namespace {
@@ -21,11 +25,77 @@ void PrintHandshake(host::Plugin& plugin, std::int32_t machine) {
               version & 0xFFFF, static_cast<unsigned>(version), language);
 }
 
+// What the host does around a plug-in's configuration while it runs.
+void InstallHostBehaviour(host::TestHost& testHost, host::Plugin& plugin, std::int32_t machine, const host::Run& run) {
+  if (run.plugin == "Dralen") host::gearbox::WatchGearboxMaps(testHost, machine, run.name, host::gearbox::NotifyPlugin(plugin));
+}
+
+void PrintIndented(const std::string& text, const char* indent) {
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); ; end = text.find('\n', start)) {
+    std::printf("%s%s\n", indent, text.substr(start, end == std::string::npos ? end : end - start).c_str());
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+}
+
+const char* IconName(unsigned type) {
+  switch (type & MB_ICONMASK) {
+    case MB_ICONERROR: return "error";
+    case MB_ICONQUESTION: return "question";
+    case MB_ICONWARNING: return "warning";
+    case MB_ICONINFORMATION: return "information";
+    default: return "no icon";
+  }
+}
+
+std::set<HWND> ReportHandles() {
+  std::set<HWND> handles;
+  for (const auto& report : host::ReportWindows()) handles.insert(report.handle);
+  return handles;
+}
+
+// The report windows the run opened, the boxes it showed and the marks it set.
+void PrintOutcome(const host::TestHost& testHost, const host::Desktop& desktop, const std::set<HWND>& before) {
+  for (const auto& report : host::ReportWindows()) {
+    if (before.count(report.handle)) continue;
+    std::printf("  report window \"%s\"%s:\n", report.caption.c_str(), report.visible ? "" : " (hidden)");
+    for (const auto& row : report.rows) std::printf("    %s\n", row.c_str());
+  }
+  for (const auto& box : desktop.Boxes()) {
+    std::printf("  message box (%s):\n", IconName(box.type));
+    PrintIndented(box.text, "    ");
+  }
+  for (const auto& request : testHost.Log()) {
+    if (request.code == SetDataError)
+      std::printf("  mark %s: %s\n", request.name.c_str(), request.SentInt() ? "in error" : "correct");
+    if (request.code == RefuseSave) std::printf("  save refused\n");
+  }
+}
+
+void RunConfiguration(host::TestHost& testHost, host::Desktop& desktop, host::Plugin& plugin, std::int32_t machine,
+                      const host::Run& run) {
+  std::printf("%s, machine %d: %s %s\n", run.plugin.c_str(), machine, run.runExport.c_str(), run.name.c_str());
+  InstallHostBehaviour(testHost, plugin, machine, run);
+  std::set<HWND> before = ReportHandles();
+  testHost.ClearLog();
+  desktop.ClearBoxes();
+  plugin.Call(run.runExport, machine, run.name.c_str());
+  testHost.RunDeferred();
+  if (!run.saveExport.empty()) {
+    plugin.Call(run.saveExport, machine, run.name.c_str());
+    testHost.RunDeferred();
+  }
+  PrintOutcome(testHost, desktop, before);
+  testHost.ClearHooks();
+}
+
 }  // namespace
 
 int Check(const std::string& dataSetPath) {
   host::DataSet dataSet = host::LoadDataSet(dataSetPath);
   std::int32_t machine = dataSet.machine.number;
+  std::vector<host::Run> runs = dataSet.runs;
   host::TestHost testHost(std::move(dataSet));
   host::Desktop desktop;
 
@@ -37,6 +107,17 @@ int Check(const std::string& dataSetPath) {
     PrintHandshake(*plugins.back(), machine);
   }
   if (plugins.empty()) std::printf("no plug-in found beside %s\n", host::ProgramDirectory().c_str());
+
+  for (const host::Run& run : runs) {
+    host::Plugin* plugin = nullptr;
+    for (const auto& loaded : plugins)
+      if (loaded->Stem() == run.plugin) plugin = loaded.get();
+    if (!plugin) {
+      std::printf("%s, machine %d: no such plug-in beside vekhost\n", run.plugin.c_str(), machine);
+      continue;
+    }
+    RunConfiguration(testHost, desktop, *plugin, machine, run);
+  }
   return 0;
 }
 
