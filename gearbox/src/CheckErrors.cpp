@@ -3,11 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "CVekGeaContext.h"
 #include "gearbox_strings.h"
 #include "platform/msgbox.h"
-#include "runtime/host_access.h"
-#include "runtime/strings.h"
 #include "setup_strings.h"
 #include "setup_variants.h"
 
@@ -43,16 +40,14 @@ std::uint32_t Pick(const std::array<std::uint32_t, N>& table, int index, std::ui
   return index >= 0 && static_cast<std::size_t>(index) < N ? table[static_cast<std::size_t>(index)] : otherwise;
 }
 
-void ShowError(CVekGeaContext& ctx, std::uint32_t id) {
-  AfxMessageBox(GetMachineTitle(ctx) + L"\n" + LoadResString(id), MB_ICONERROR | MB_OK);
-}
+void ShowError(std::uint32_t id) { AfxMessageBox(id, MB_ICONERROR | MB_OK); }
 
 }  // namespace
 
-void ShowGpdCheckError(CVekGeaContext& ctx, int code) {
-  ShowError(ctx, Pick(kGpdErrors, code, strings::kGapTimeOutOfLimits));
+void ShowGpdCheckError(int code) {
+  ShowError(Pick(kGpdErrors, code, strings::kGapTimeOutOfLimits));
 }
 
-void ShowGstCheckError(CVekGeaContext& ctx, int index) {
-  ShowError(ctx, Pick(kGstErrors, index, strings::kNoSpeedSelected));
+void ShowGstCheckError(int index) {
+  ShowError(Pick(kGstErrors, index, strings::kNoSpeedSelected));
 }

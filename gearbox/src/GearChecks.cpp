@@ -32,35 +32,35 @@ GearProblem CheckPaddleGearList(const std::vector<std::uint16_t>& words, std::in
   const GearboxConfig map(words);
   const std::int32_t n = map.GearCount();
   if (std::int32_t g = GearWithLimitsReversed(map, current); g >= 0)
-    return Problem(gear_code::kLowAboveHigh, GearControl::LowLimit, g);
-  if (n < 2) return Problem(gear_code::kOnePosition, GearControl::None);
-  if (NamesRepeat(map)) return Problem(gear_code::kSameName, GearControl::Name);
+    return Problem(gpd_code::kLowAboveHigh, GearControl::LowLimit, g);
+  if (n < 2) return Problem(gpd_code::kOnePosition, GearControl::None);
+  if (NamesRepeat(map)) return Problem(gpd_code::kSameName, GearControl::Name);
   bool neutralSeen = false;
   for (std::int32_t g = 0; g < n; ++g) {
     const Gear gear = map.GearAt(g);
     if (gear.name == cfg::kNeutral) {
-      if (neutralSeen) return Problem(gear_code::kTwoNeutrals, GearControl::Name);
-      if (gear.ratio != 0) return Problem(gear_code::kNeutralRatio, GearControl::Ratio);
+      if (neutralSeen) return Problem(gpd_code::kTwoNeutrals, GearControl::Name);
+      if (gear.ratio != 0) return Problem(gpd_code::kNeutralRatio, GearControl::Ratio);
       neutralSeen = true;
     } else if (gear.ratio == 0) {
-      return Problem(gear_code::kZeroRatio, GearControl::Ratio);
+      return Problem(gpd_code::kZeroRatio, GearControl::Ratio);
     }
   }
-  if (!neutralSeen) return Problem(gear_code::kNoNeutral, GearControl::Name);
+  if (!neutralSeen) return Problem(gpd_code::kNoNeutral, GearControl::Name);
   for (std::int32_t g = 1; g < n; ++g)
     if (map.GearAt(g).name != map.GearAt(g - 1).name + 1)
-      return Problem(gear_code::kNamesNotSuccessive, GearControl::Name);
+      return Problem(gpd_code::kNamesNotSuccessive, GearControl::Name);
   return GearProblem{};
 }
 
 GearProblem CheckRestrictedGearList(const std::vector<std::uint16_t>& words, std::int32_t current) {
   const GearboxConfig map(words);
   if (std::int32_t g = GearWithLimitsReversed(map, current); g >= 0)
-    return Problem(gear_code::kLowAboveHigh, GearControl::LowLimit, g);
+    return Problem(gpd_code::kLowAboveHigh, GearControl::LowLimit, g);
   for (std::int32_t g = 0; g < map.GearCount(); ++g) {
     const Gear gear = map.GearAt(g);
-    if (gear.name != cfg::kNeutral && gear.ratio == 0) return Problem(gear_code::kZeroRatio, GearControl::Ratio);
-    if (gear.name == cfg::kNeutral && gear.ratio != 0) return Problem(gear_code::kNeutralRatio, GearControl::Ratio);
+    if (gear.name != cfg::kNeutral && gear.ratio == 0) return Problem(gpd_code::kZeroRatio, GearControl::Ratio);
+    if (gear.name == cfg::kNeutral && gear.ratio != 0) return Problem(gpd_code::kNeutralRatio, GearControl::Ratio);
   }
   return GearProblem{};
 }
@@ -68,18 +68,18 @@ GearProblem CheckRestrictedGearList(const std::vector<std::uint16_t>& words, std
 int CheckRatioGearList(const std::vector<std::uint16_t>& words, bool recording) {
   const GearboxConfig map(words);
   const std::int32_t n = map.GearCount();
-  if (n < 2) return ratio_code::kOnePosition;
-  if (NamesRepeat(map)) return ratio_code::kSameName;
+  if (n < 2) return gst_code::kOnePosition;
+  if (NamesRepeat(map)) return gst_code::kSameName;
   bool neutralSeen = false;
   for (std::int32_t g = 0; g < n; ++g) {
     const Gear gear = map.GearAt(g);
     if (gear.name == cfg::kNeutral) {
-      if (neutralSeen) return ratio_code::kTwoNeutrals;
-      if (gear.ratio != 0) return ratio_code::kNeutralRatio;
+      if (neutralSeen) return gst_code::kTwoNeutrals;
+      if (gear.ratio != 0) return gst_code::kNeutralRatio;
       neutralSeen = true;
     } else if (gear.ratio == 0 && !recording) {
-      return ratio_code::kZeroRatio;
+      return gst_code::kZeroRatio;
     }
   }
-  return neutralSeen ? -1 : ratio_code::kNoNeutral;
+  return neutralSeen ? -1 : gst_code::kNoNeutral;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "CheckCodes.h"
+
 // The control of the gear page that gets the focus with a refusal.
 enum class GearControl { None, LowLimit, Name, Ratio };
 
@@ -18,29 +20,6 @@ struct GearProblem {
   bool Found() const { return code >= 0; }
 };
 
-// Codes of the paddle-shift check, as the paddle-shift error table numbers them.
-namespace gear_code {
-constexpr int kLowAboveHigh = 0;
-constexpr int kOnePosition = 1;
-constexpr int kSameName = 2;
-constexpr int kTwoNeutrals = 3;
-constexpr int kNeutralRatio = 4;
-constexpr int kZeroRatio = 5;
-constexpr int kNoNeutral = 6;
-constexpr int kNamesNotSuccessive = 7;
-}  // namespace gear_code
-
-// Codes of the speed-ratio check (the speed-ratio error table's index + 1).
-namespace ratio_code {
-constexpr int kNoNeutral = 1;
-constexpr int kTwoNeutrals = 2;
-constexpr int kNeutralRatio = 3;
-constexpr int kZeroRatio = 4;
-constexpr int kOnePosition = 5;
-constexpr int kSameName = 6;
-constexpr int kNewPositionTime = 7;
-constexpr int kLeaveGearTime = 8;
-}  // namespace ratio_code
 
 // Every gear's limits (the current gear first, then the others in order), at least two gears,
 // distinct names, one neutral gear with ratio 0 and no other gear at ratio 0, names that follow

@@ -130,11 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RatioCase{"consistent", Good(), false, -1},
         RatioCase{"names need not follow each other", With(Good(), 3, {0, 5000, 4000, G3}), false, -1},
-        RatioCase{"a single gear", {{0, 5000, 0, N}}, false, ratio_code::kOnePosition},
-        RatioCase{"two gears with one name", With(Good(), 3, {0, 5000, 4000, G1}), false, ratio_code::kSameName},
-        RatioCase{"a neutral gear with a ratio", With(Good(), 1, {0, 5000, 3, N}), false, ratio_code::kNeutralRatio},
-        RatioCase{"a forward gear at ratio 0", With(Good(), 2, {0, 5000, 0, G1}), false, ratio_code::kZeroRatio},
+        RatioCase{"a single gear", {{0, 5000, 0, N}}, false, gst_code::kOnePosition},
+        RatioCase{"two gears with one name", With(Good(), 3, {0, 5000, 4000, G1}), false, gst_code::kSameName},
+        RatioCase{"a neutral gear with a ratio", With(Good(), 1, {0, 5000, 3, N}), false, gst_code::kNeutralRatio},
+        RatioCase{"a forward gear at ratio 0", With(Good(), 2, {0, 5000, 0, G1}), false, gst_code::kZeroRatio},
         RatioCase{"a forward gear at ratio 0 before a recording", With(Good(), 2, {0, 5000, 0, G1}), true, -1},
-        RatioCase{"no neutral gear", {{0, 5000, 7000, R}, {0, 5000, 6000, G1}}, false, ratio_code::kNoNeutral}));
+        RatioCase{"no neutral gear", {{0, 5000, 7000, R}, {0, 5000, 6000, G1}}, false, gst_code::kNoNeutral}));
 
 }  // namespace
