@@ -1,5 +1,7 @@
 #include "CVekGeaContext.h"
 
+#include "CVekGeaSetupDialog.h"
+#include "GearboxActions.h"
 #include "GearboxCheck.h"
 #include "GearboxDescriptor.h"
 #include "GearboxReport.h"
@@ -148,8 +150,11 @@ bool CVekGeaContext::RecordingMayRun(const char* name) const {
 
 void CVekGeaContext::OnHostTimer(const char* name) {
   if (!RecordingMayRun(name)) return;
+  for (CVekGeaSetupDialog* dialog : OpenSetupDialogs(*this))
+    if (dialog->recorder) dialog->recorder->OnHostTick();
 }
 
 void CVekGeaContext::OnDisconnected(const char* name) {
   if (!RecordingMayRun(name)) return;
+  for (CVekGeaSetupDialog* dialog : OpenSetupDialogs(*this)) dialog->AbortRecording();
 }

@@ -1,0 +1,10 @@
+#include "ActionRun.h"
+
+#include "CVekGeaContext.h"
+#include "runtime/host_access.h"
+
+void ActionRun::End(CVekGeaContext& ctx) {
+  if (ended_) return;
+  ended_ = true;
+  NotifyActionFinished(ctx, name);
+}
