@@ -132,7 +132,7 @@ SetupWords PotentiometerSetupMap(CVekGeaContext& ctx, const SetupWords& received
   SetupWords map = start.words;
   if (start.isDefault) map[cfg::kAutoUpshiftAccelerator] = autoUpshiftAccelerator;
   else ResetOtherKindWords(map, autoUpshiftAccelerator);
-  if (ctx.configState < kValid) {
+  if (start.isDefault || ctx.configState < kValid) {
     NormaliseGearList(ctx, map);
     if (HasLeverSwitch(ctx)) {
       NormaliseLeverSwitch(ctx, map);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,10 @@ constexpr int kSheetTabs = 0x3020;
 
 class SetupTest : public GearboxTest {
  protected:
-  // The machine's configuration runs; the log and the boxes start empty.
+  // The machine's configuration runs; the log and the boxes start empty. Once per test: the
+  // host's behaviour is installed with it.
   void Start(const GearboxSetup& setup = {}, host::HostTimings timings = {}) {
+    if (behaviour) throw std::logic_error("Start runs once per test");
     Load(setup);
     behaviour.emplace(host, dralen, machine, timings);
     Run();
