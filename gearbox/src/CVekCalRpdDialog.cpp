@@ -17,7 +17,6 @@ BEGIN_MESSAGE_MAP(CVekCalRpdDialog, CVekCalRecDialog)
   ON_CONTROL(PushButtonPressed, IDC_RPD_DOWN_VALVE, OnDownValvePress)
   ON_CONTROL(PushButtonReleased, IDC_RPD_UP_VALVE, OnValveRelease)
   ON_CONTROL(PushButtonReleased, IDC_RPD_DOWN_VALVE, OnValveRelease)
-  ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CVekCalRpdDialog::CVekCalRpdDialog(CWnd* parent, CVekGeaSetupDialog* setup, const CString& caption)
@@ -37,7 +36,6 @@ BOOL CVekCalRpdDialog::OnInitDialog() {
 
 void CVekCalRpdDialog::SendValveCommand(std::int32_t command) {
   valveState = command;
-  valvesLeft_ = command == valve::kOff;
   WriteValveCommand(Context(), command);
 }
 
@@ -66,11 +64,4 @@ void CVekCalRpdDialog::OnOK() {
 void CVekCalRpdDialog::OnCancel() {
   SendValveCommand(valve::kOff);
   CVekCalRecDialog::OnCancel();
-}
-
-// Ended from outside (the host's cancel, the set-up dialog closing) without its own OK or
-// Cancel, the recorder still takes the machine out of the valve test.
-void CVekCalRpdDialog::OnDestroy() {
-  if (!valvesLeft_) SendValveCommand(valve::kOff);
-  CVekCalRecDialog::OnDestroy();
 }

@@ -1,8 +1,10 @@
 // The recorder of a paddle-shift gearbox (template 1032): the mean gear position of each gear as
 // the potentiometer recorder takes it, with two buttons that drive the Up and the Down valve for
 // as long as they are held, so that gears can be changed without a lever. The valves are driven
-// through the valve test variable once the machine answers that they may be; whichever way the
-// recorder closes, the machine leaves the valve test.
+// through the valve test variable once the machine answers that they may be. The recorder closes
+// only through its own OK or Cancel, which take the machine out of the valve test: it ends itself
+// by posting them, and its set-up dialog closes it (the host's cancel, a disconnection) by
+// posting Cancel.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +27,6 @@ class CVekCalRpdDialog : public CVekCalRecDialog {
  protected:
   void OnOK() override;
   void OnCancel() override;
-  void OnDestroy();
   // Ends by a posted command, so that its own OK or Cancel runs once the host's call has returned.
   void EndRecording(int result) override;
 
@@ -37,7 +38,6 @@ class CVekCalRpdDialog : public CVekCalRecDialog {
 
  private:
   void SendValveCommand(std::int32_t command);
-  bool valvesLeft_ = true;  // the last command written was the one that leaves the valve test
 };
 
 // The recorder of the restricted paddle-shift set-up, which records exactly as its twin.
