@@ -84,10 +84,11 @@ void CVekCalGstPGear::PostNcDestroy() {
   CVekRatioGearPage::PostNcDestroy();
 }
 
-// Six decimals of the fraction: one tenth of 65536, rounded up, reads 0.100006.
+// Six decimals of the fraction, computed on 64 bits: one tenth of 65536, rounded up, reads 0.100006
+// and 65535 reads 0.999984.
 void CVekCalGstPGear::ShowTolerance() {
   CString text;
-  text.Format(L"%1u.%0.6u", 0u, static_cast<unsigned>((std::uint32_t{Word(kTolerance)} * 1000000u) >> 16));
+  text.Format(L"%1u.%0.6u", 0u, static_cast<unsigned>((std::uint64_t{Word(kTolerance)} * 1000000u) >> 16));
   SetDlgItemText(IDC_GST_TOLERANCE_VALUE, text);
 }
 
