@@ -1,5 +1,6 @@
 #include "CVekCalRatDialog.h"
 
+#include "CVekCalRecDialog.h"
 #include "CVekGeaSetupDialog.h"
 #include "GearTexts.h"
 #include "GearboxConfig.h"
@@ -8,9 +9,6 @@
 #include "setup_strings.h"
 
 namespace {
-
-const RecorderControls kControls{IDC_REC_GEAR_NAME, IDC_REC_NEXT,     IDC_REC_VALUE,
-                                 IDC_REC_PROGRESS,  IDC_REC_HELP,     strings::kPositionRecordingHelp};
 
 // The live speeds in the order of the speed source bits 0x04 .. 0x40 of word 16.
 constexpr std::int32_t CVekGeaContext::*kSpeeds[] = {&CVekGeaContext::vehicleSpeed, &CVekGeaContext::leftFrontSpeed,
@@ -24,7 +22,7 @@ BEGIN_MESSAGE_MAP(CVekCalRatDialog, CVekGeaRecorder)
 END_MESSAGE_MAP()
 
 CVekCalRatDialog::CVekCalRatDialog(CWnd* parent, CVekGeaSetupDialog* setup, const CString& caption)
-    : CVekGeaRecorder(IDD_GEAR_RECORDING, kControls, parent, setup, caption) {}
+    : CVekGeaRecorder(IDD_GEAR_RECORDING, kGearRecordingControls, parent, setup, caption) {}
 
 BOOL CVekCalRatDialog::OnInitDialog() {
   CVekGeaRecorder::OnInitDialog();

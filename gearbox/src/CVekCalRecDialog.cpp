@@ -11,9 +11,6 @@ namespace {
 
 constexpr std::uint32_t kHighestLevel = 5000;  // mV: a potentiometer never gives more than 5 volts
 
-const RecorderControls kControls{IDC_REC_GEAR_NAME, IDC_REC_NEXT,     IDC_REC_VALUE,
-                                 IDC_REC_PROGRESS,  IDC_REC_HELP,     strings::kPositionRecordingHelp};
-
 CString Decimal(std::uint32_t value) {
   CString text;
   text.Format(L"%u", value);
@@ -22,12 +19,15 @@ CString Decimal(std::uint32_t value) {
 
 }  // namespace
 
+const RecorderControls kGearRecordingControls{IDC_REC_GEAR_NAME, IDC_REC_NEXT, IDC_REC_VALUE,
+                                              IDC_REC_PROGRESS,  IDC_REC_HELP, strings::kPositionRecordingHelp};
+
 BEGIN_MESSAGE_MAP(CVekCalRecDialog, CVekGeaRecorder)
   ON_BN_CLICKED(IDC_REC_NEXT, OnRecordAndNext)
 END_MESSAGE_MAP()
 
 CVekCalRecDialog::CVekCalRecDialog(CWnd* parent, CVekGeaSetupDialog* setup, const CString& caption)
-    : CVekCalRecDialog(IDD_GEAR_RECORDING, kControls, parent, setup, caption) {}
+    : CVekCalRecDialog(IDD_GEAR_RECORDING, kGearRecordingControls, parent, setup, caption) {}
 
 CVekCalRecDialog::CVekCalRecDialog(UINT templateId, const RecorderControls& controls, CWnd* parent,
                                    CVekGeaSetupDialog* setup, const CString& caption)

@@ -4,6 +4,9 @@
 
 #include "CVekGeaRecorder.h"
 
+// The controls of the recorders' template 1016 (the speed-ratio recorder uses it too).
+extern const RecorderControls kGearRecordingControls;
+
 class CVekCalRecDialog : public CVekGeaRecorder {
  public:
   CVekCalRecDialog(CWnd* parent, CVekGeaSetupDialog* setup, const CString& caption);

@@ -24,6 +24,10 @@ const char* const kNotReceived = "Gearbox configuration has not been received fr
 void AddAGear(Ui dialog) { dialog.Item(IDC_GEAR_COUNT).Choose(5); }
 void PressOk(Ui dialog) { dialog.Item(IDOK).Click(); }
 void PressCancel(Ui dialog) { dialog.Item(IDCANCEL).Click(); }
+void AddAGearThenOk(Ui dialog) {
+  AddAGear(dialog);
+  PressOk(dialog);
+}
 
 class Actions : public SetupTest {
  protected:
@@ -55,10 +59,7 @@ class ActionLife : public Actions, public ::testing::WithParamInterface<host::Ho
 
 TEST_P(ActionLife, OkWritesTheMapSendsItAndTheTransferEndsTheAction) {
   Start({}, GetParam());
-  Step([](Ui dialog) {
-    AddAGear(dialog);
-    PressOk(dialog);
-  });
+  Step(AddAGearThenOk);
   BeginSetting();
   ASSERT_THAT(MapWrites(), SizeIs(1));
   EXPECT_EQ(MapWrites()[0].size(), 65u + 6 * 4);
@@ -96,10 +97,7 @@ TEST_P(ActionLife, ATransferErrorShowsTheHostsTextAndEndsTheAction) {
   Start({}, GetParam());
   Item(kGearboxMap).transferError = 7;
   Item(kGearboxMap).transferErrorText = "Machine timeout";
-  Step([](Ui dialog) {
-    AddAGear(dialog);
-    PressOk(dialog);
-  });
+  Step(AddAGearThenOk);
   BeginSetting();
   EXPECT_EQ(MapSends(), 1u);
   EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + "Final transmission error\nMachine timeout\nAction aborted"));
@@ -135,40 +133,44 @@ INSTANTIATE_TEST_SUITE_P(Timings, ActionLife,
                            return std::string("Cancel") + name(param.param.cancel) + "Transfer" + name(param.param.transfer);
                          });
 
-TEST_F(Actions, BelowMachine8TheWrittenMapIsNotSent) {
+// Below machine 8, or with the machine switched off or its connection unknown, the written map
+// is not sent and the action ends at once.
+struct Unsent {
+  const char* what;
+  std::int32_t machine;
+  std::function<void(host::TestHost&, std::int32_t)> host;
+  std::vector<std::string> boxes;
+};
+
+class UnsentMap : public Actions, public ::testing::WithParamInterface<Unsent> {};
+
+TEST_P(UnsentMap, IsWrittenAndTheActionEnds) {
   GearboxSetup setup;
-  setup.machine = 5;
+  setup.machine = GetParam().machine;
   Start(setup);
-  Step([](Ui dialog) {
-    AddAGear(dialog);
-    PressOk(dialog);
-  });
+  GetParam().host(host, machine);
+  Step(AddAGearThenOk);
   BeginSetting();
   EXPECT_THAT(MapWrites(), SizeIs(1));
   EXPECT_EQ(MapSends(), 0u);
+  EXPECT_EQ(BoxTexts(), GetParam().boxes);
   EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
 }
 
-TEST_F(Actions, AMachineSwitchedOffGetsTheMapWrittenButNotSent) {
-  Start();
-  Set().machine.connection = -1;
-  Step([](Ui dialog) {
-    AddAGear(dialog);
-    PressOk(dialog);
-  });
-  BeginSetting();
-  EXPECT_THAT(MapWrites(), SizeIs(1));
-  EXPECT_EQ(MapSends(), 0u);
-  EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Machines, UnsentMap,
+    ::testing::Values(Unsent{"below machine 8", 5, [](host::TestHost&, std::int32_t) {}, {}},
+                      Unsent{"switched off", 8,
+                             [](host::TestHost& h, std::int32_t m) { h.Set(m).machine.connection = -1; }, {}},
+                      Unsent{"connection unknown", 8,
+                             [](host::TestHost& h, std::int32_t) { h.Fail(GetMachineConnection, ResultTargetError); },
+                             {kTitle + "Action canceled\nDll target error"}}),
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(Actions, ARefusedSendEndsTheAction) {
   Start();
   host.Fail(SendData, ResultTransferError, kGearboxMap);
-  Step([](Ui dialog) {
-    AddAGear(dialog);
-    PressOk(dialog);
-  });
+  Step(AddAGearThenOk);
   BeginSetting();
   EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + "Action canceled\nDll transfert error"));
   EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
@@ -179,10 +181,7 @@ TEST_F(Actions, ARefusedSendEndsTheAction) {
 TEST_P(ActionLife, AFailedWriteOnOkEndsTheSettingActionOnce) {
   Start({}, GetParam());
   host.Fail(WriteData, ResultDataError, kGearboxMap);
-  Step([](Ui dialog) {
-    AddAGear(dialog);
-    PressOk(dialog);
-  });
+  Step(AddAGearThenOk);
   BeginSetting();
   EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + "Action canceled\nDll data error"));
   EXPECT_EQ(MapSends(), 0u);
@@ -209,10 +208,7 @@ TEST_P(ActionLife, AFailedWriteOfTheScaleInputsEndsTheActionOnce) {
 TEST_F(Actions, ATransferErrorWithoutCodeOrTextAndTheNoticesOfOtherVariables) {
   Start();
   Item(kGearboxMap).transferErrorText = "no error after all";
-  Step([](Ui dialog) {
-    AddAGear(dialog);
-    PressOk(dialog);
-  });
+  Step(AddAGearThenOk);
   BeginSetting();
   EXPECT_EQ(MapSends(), 1u);
   EXPECT_THAT(Sent(GetTransferError, kGearboxMap), SizeIs(1));
@@ -276,6 +272,39 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "The two paddle switches and/or the two paddle commands are not activated\nThe setting cannot be "
                 "done"}),
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
+
+// The action right is asked once; without it, or when it cannot be read (the host's error is
+// shown), the restricted dialog opens, and the action still ends once.
+struct NoRight {
+  const char* what;
+  std::function<void(host::TestHost&)> host;
+  std::vector<std::string> boxes;
+};
+
+class WithoutTheRight : public Actions, public ::testing::WithParamInterface<NoRight> {};
+
+TEST_P(WithoutTheRight, TheRestrictedDialogOpens) {
+  Start();
+  GetParam().host(host);
+  std::vector<CString> pages;
+  Step([&pages](Ui dialog) {
+    pages = dialog.Item(kSheetTabs).Entries();
+    PressCancel(dialog);
+  });
+  BeginSetting();
+  EXPECT_EQ(BoxTexts(), GetParam().boxes);
+  EXPECT_THAT(pages, ElementsAre(L"Gears management", L"Switch management"));
+  EXPECT_THAT(Sent(GetActionRights, "SETGEA_1"), SizeIs(1));
+  EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rights, WithoutTheRight,
+    ::testing::Values(NoRight{"no action right", [](host::TestHost& h) { h.Set(8).actionRights["SETGEA_1"] = 0; }, {}},
+                      NoRight{"the action right cannot be read",
+                              [](host::TestHost& h) { h.Fail(GetActionRights, ResultAccessRights); },
+                              {kTitle + "Action canceled\nAcces rights too low"}}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(Actions, TheMapMustBeAConfigurationItem) {
@@ -406,13 +435,26 @@ TEST_F(Actions, ASecondSettingBeginOpensASecondDialogOverTheFirst) {
 TEST_F(Actions, TheSecondDialogsTransferEndsItsOwnActionAndItsCancelClosesTheFirst) {
   Start();
   HostStep([&] { BeginSetting("SETGEA_2"); });
-  Step([](Ui inner) {
-    AddAGear(inner);
-    PressOk(inner);
-  });
+  Step(AddAGearThenOk);
   BeginSetting("SETGEA_1");
   EXPECT_THAT(MapWrites(), SizeIs(1));
   EXPECT_THAT(Ended(), ElementsAre("SETGEA_2", "SETGEA_1"));
+  ExpectIdle();
+}
+
+// The scale-input action begun again while its dialog is open starts again under the new name.
+TEST_F(Actions, ASecondScaleInputBeginOpensASecondDialog) {
+  Start();
+  HostStep([&] { BeginScaleInputsOf(2); });
+  Step([](Ui inner) {
+    EXPECT_EQ(inner.Text(), L" ECU 8") << "the map has no label";
+    EXPECT_TRUE(inner.Item(IDC_HORIZONTAL_INPUT).Enabled()) << "the second dialog is the ignition advance map's";
+    PressCancel(inner);
+  });
+  BeginScaleInputsOf(0);
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + kBusy));
+  EXPECT_THAT(Ended(), ElementsAre("ECHGEA_2", "ECHGEA_0"));
+  EXPECT_EQ(desktop.PendingSteps(), 0u);
   ExpectIdle();
 }
 

@@ -13,6 +13,7 @@
 #include "host/report_windows.h"
 #include "host/test_host.h"
 #include "platform/msgbox.h"
+#include "transcript.h"
 
 namespace vekhost {
 namespace {
@@ -28,25 +29,6 @@ void PrintHandshake(host::Plugin& plugin, std::int32_t machine) {
 // What the host does around a plug-in's configuration while it runs.
 void InstallHostBehaviour(host::TestHost& testHost, host::Plugin& plugin, std::int32_t machine, const host::Run& run) {
   if (run.plugin == "Dralen") host::gearbox::WatchGearboxMaps(testHost, machine, run.name, host::gearbox::NotifyPlugin(plugin));
-}
-
-void PrintIndented(const std::string& text, const char* indent) {
-  std::size_t start = 0;
-  for (std::size_t end = text.find('\n'); ; end = text.find('\n', start)) {
-    std::printf("%s%s\n", indent, text.substr(start, end == std::string::npos ? end : end - start).c_str());
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-}
-
-const char* IconName(unsigned type) {
-  switch (type & MB_ICONMASK) {
-    case MB_ICONERROR: return "error";
-    case MB_ICONQUESTION: return "question";
-    case MB_ICONWARNING: return "warning";
-    case MB_ICONINFORMATION: return "information";
-    default: return "no icon";
-  }
 }
 
 std::set<HWND> ReportHandles() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ class HostBehaviour {
   // A live value changes: the item's int value, then the export that notices it, with its name.
   void SetLive(const std::string& noticeExport, const std::string& variable, std::int32_t value);
 
+  // Told of every export the host calls, before the call (vekhost prints them).
+  using Observer = std::function<void(const std::string& exportName, const std::string& argument)>;
+  void Observe(Observer observer) { observer_ = std::move(observer); }
+
   // The last action begun that has not ended; empty when none runs.
   std::string RunningAction() const;
   // The machine's data set.
@@ -61,6 +66,7 @@ class HostBehaviour {
   std::int32_t machine_;
   std::vector<Action> running_;
   std::vector<std::size_t> hooks_;
+  Observer observer_;
 };
 
 }  // namespace host

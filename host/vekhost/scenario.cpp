@@ -1,0 +1,42 @@
+#include "scenario.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace vekhost {
+
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (true) {
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string::npos) break;
+    if (line[at] == '"') {
+      std::size_t end = line.find('"', at + 1);
+      if (end == std::string::npos) throw std::runtime_error("unclosed quote in: " + line);
+      words.push_back(line.substr(at + 1, end - at - 1));
+      at = end + 1;
+    } else {
+      std::size_t end = line.find_first_of(" \t", at);
+      words.push_back(line.substr(at, end == std::string::npos ? end : end - at));
+      at = end;
+    }
+  }
+  return words;
+}
+
+std::vector<ScenarioLine> ReadScenario(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot open scenario " + path);
+  std::vector<ScenarioLine> lines;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    std::vector<std::string> words = SplitWords(text);
+    if (words.empty() || words[0][0] == '#') continue;
+    lines.push_back({number, text, std::move(words)});
+  }
+  return lines;
+}
+
+}  // namespace vekhost

@@ -1,0 +1,21 @@
+// A vekhost scenario: a text file of one step a line (blank lines and lines starting with "#"
+// are skipped). A step is a word and its arguments, separated by blanks; an argument with blanks
+// stands in double quotes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vekhost {
+
+struct ScenarioLine {
+  int number;
+  std::string text;
+  std::vector<std::string> words;
+};
+
+// Throws std::runtime_error when the file cannot be read or a quote is not closed.
+std::vector<ScenarioLine> ReadScenario(const std::string& path);
+std::vector<std::string> SplitWords(const std::string& line);
+
+}  // namespace vekhost
