@@ -46,7 +46,6 @@ constexpr std::uint32_t kRatioHelpTolerance = 23005;
 constexpr std::uint32_t kRatioHelp = 23006;
 constexpr std::uint32_t kRatioGearExplanation = 24000;
 constexpr std::uint32_t kRatioSpeedExplanation = 24001;
-constexpr std::uint32_t kPaddleHelpFirst = 25000;  // 25000..25022, by the help table of the dialog
 constexpr std::uint32_t kPaddleHelp = 25100;
 constexpr std::uint32_t kPaddleGearExplanation = 26000;
 constexpr std::uint32_t kPaddleShiftExplanation = 26010;

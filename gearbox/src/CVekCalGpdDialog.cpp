@@ -4,6 +4,7 @@
 #include "HelpTable.h"
 #include "paddle_resource.h"
 #include "setup_strings.h"
+#include "setup_variants.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ constexpr HelpRange kHelp[] = {
     {IDC_GPD_DOWN_VALVE_GROUP, IDC_GPD_DOWN_REPOSITION + 1, 25015},
     {IDC_GPD_DOWN_INTERVENTION_GROUP, IDC_GPD_DOWN_THROTTLE_BLIP, 25021},
 };
-constexpr UINT kGeneralHelp = 25100;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ CVekCalGpdDialog::CVekCalGpdDialog(CWnd* parent, CVekGeaContext* ctx, const CStr
                                    const std::vector<std::uint16_t>& source)
     : CVekPaddleSetupDialog(parent, ctx, caption, source, kAutoUpshiftAccelerator) {}
 
-UINT CVekCalGpdDialog::HelpText(int controlId) const { return FindHelpText(kHelp, controlId, kGeneralHelp); }
+UINT CVekCalGpdDialog::HelpText(int controlId) const { return FindHelpText(kHelp, controlId, strings::kPaddleHelp); }
 
 int CVekCalGpdDialog::RecordGears() {
   return MachineConnected() ? RunRecorder<CVekCalRpdDialog>(strings::kPositionRecordingTitle) : 0;

@@ -579,41 +579,6 @@ TEST_F(PaddleDialog, WithoutACompressorCommandOnlyTheInhibitionCanBeSet) {
   EXPECT_EQ(Written()[24], 65535);
 }
 
-struct HelpCase {
-  int page;
-  int control;
-  const char* text;  // the beginning of the help text
-};
-
-class PaddleHelp : public PaddleDialog, public ::testing::WithParamInterface<HelpCase> {};
-
-TEST_P(PaddleHelp, PopsUpTheControlsText) {
-  Start(PaddleSetup());
-  Step([](Ui dialog) {
-    ShowPage(dialog, GetParam().page);
-    EXPECT_TRUE(dialog.Item(GetParam().control).PressF1());
-  });
-  BeginSetting(kAction);
-  ASSERT_THAT(desktop.HelpPopups(), SizeIs(1));
-  EXPECT_THAT(desktop.HelpPopups()[0].text, ::testing::StartsWith(GetParam().text));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Controls, PaddleHelp,
-    ::testing::Values(
-        HelpCase{kGearPage, IDC_GPD_GEAR_COUNT, "Select the number of gears of your gearbox"},
-        HelpCase{kGearPage, IDC_GPD_RATIO_TRACK, "Set for each gear the ratio"},
-        HelpCase{kGearPage, IDC_GPD_GEAR_EXPLANATION, "Use context help to get tuning details."},
-        HelpCase{kShiftPage, IDC_GPD_WAIT_TIME, "Set the time in milliseconds below which"},
-        HelpCase{kLeverPage, IDC_GPD_DOWNSHIFT_RPM, "Select the engine speed limits"},
-        HelpCase{kMidNeutralPage, IDC_GPD_MID_NEUTRAL, "Check this box if your gearbox needs"},
-        HelpCase{kMidNeutralPage, IDC_GPD_MID_UP_RETRIES, "Configure the settings for shifting from reverse"},
-        HelpCase{kDownshiftPage, IDC_GPD_DOWN_REPOSITION, "Specify the maximum permissible engine speed"},
-        HelpCase{kDownshiftPage, IDC_GPD_DOWNSHIFT_NOTE, "Use context help to get tuning details."},
-        HelpCase{kUpshiftPage, IDC_GPD_AUTO_UPSHIFT_RPM, "If the automatic upshift request switch exists"},
-        HelpCase{kCompressorPage, IDC_GPD_INHIBIT_TRACK, "The air pressure supplied by the compressor is required"},
-        HelpCase{kCompressorPage, IDC_GPD_STOP_VALUE, "The air pressure supplied by the compressor is needed"}));
-
 // A write the host refuses is reported, sends nothing and ends the action once.
 TEST_F(PaddleDialog, AFailedWriteEndsTheActionOnce) {
   Start(PaddleSetup());

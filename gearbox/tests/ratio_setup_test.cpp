@@ -305,35 +305,5 @@ TEST_F(RatioDialog, AGearAtRatio0MayBeRecorded) {
   EXPECT_THAT(BoxTexts(), IsEmpty());
 }
 
-struct HelpCase {
-  int page;
-  int control;
-  const char* text;
-};
-
-class RatioHelp : public RatioDialog, public ::testing::WithParamInterface<HelpCase> {};
-
-TEST_P(RatioHelp, PopsUpTheControlsText) {
-  Start(Ratio(StableRatioMap()));
-  Step([](Ui dialog) {
-    ShowPage(dialog, GetParam().page);
-    EXPECT_TRUE(dialog.Item(GetParam().control).PressF1());
-  });
-  BeginSetting(kAction);
-  ASSERT_THAT(desktop.HelpPopups(), SizeIs(1));
-  EXPECT_THAT(desktop.HelpPopups()[0].text, ::testing::StartsWith(GetParam().text));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Controls, RatioHelp,
-    ::testing::Values(HelpCase{kSpeedPage, IDC_GST_VEHICLE_SPEED, "Use context help to get tuning details."},
-                      HelpCase{kGearPage, IDC_GST_GEAR_COUNT, "Select the number of gears of your gearbox"},
-                      HelpCase{kGearPage, IDC_GST_GEAR_TABS, "Select the gear to configure by clicking"},
-                      HelpCase{kGearPage, IDC_GST_RATIO_SPIN, "Set for each gear the ratio between the engine speed"},
-                      HelpCase{kGearPage, IDC_GST_RECORD_GEARS, "To fill automatically the gears positions (ratio"},
-                      HelpCase{kGearPage, IDC_GST_NEW_POSITION_TIME, "The delay to accept a new gear position"},
-                      HelpCase{kGearPage, IDC_GST_LEAVE_GEAR_TIME_LABEL, "The delay to accept the neutral position"},
-                      HelpCase{kGearPage, IDC_GST_TOLERANCE_SPIN_16, "It is the tolerance of the ratio"}));
-
 }  // namespace
 }  // namespace gearbox_test

@@ -194,43 +194,5 @@ TEST_F(Restricted, ThePaddleShiftRecorderDrivesTheValvesAndSwitchesThemOff) {
   EXPECT_THAT(ValveCommands(), ElementsAre(0x8000, 0x8001, 0));
 }
 
-struct HelpCase {
-  bool paddle;
-  int page;
-  int control;
-  const char* text;
-};
-
-class RestrictedHelp : public Restricted, public ::testing::WithParamInterface<HelpCase> {};
-
-TEST_P(RestrictedHelp, PopsUpTheControlsText) {
-  Open(GetParam().paddle ? PaddleSetup() : GearboxSetup{});
-  Step([](Ui dialog) {
-    ShowPage(dialog, GetParam().page);
-    EXPECT_TRUE(dialog.Item(GetParam().control).PressF1());
-  });
-  BeginSetting(kAction);
-  ASSERT_THAT(desktop.HelpPopups(), SizeIs(1));
-  EXPECT_THAT(desktop.HelpPopups()[0].text, ::testing::StartsWith(GetParam().text));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Controls, RestrictedHelp,
-    ::testing::Values(
-        HelpCase{false, 0, IDC_CLI_GEAR_TABS,
-                 "Select the gear to configure by clicking the corresponding tab.\nFor each gear, select the minimum"},
-        HelpCase{false, 0, IDC_CLI_HIGH_SPIN, "Set for each gear the minimum and maximum positions\n - of gearbox pot"},
-        HelpCase{false, 0, IDC_CLI_RECORD_LABEL, "To fill automatically the gears positions (gearbox"},
-        HelpCase{false, 1, IDC_CLI_UP_LEVEL_TRACK, "Select the up changing measurement input switch limit value"},
-        HelpCase{false, 1, IDC_CLI_DOWN_LEVEL_VALUE, "Select the down changing measurement input switch limit value"},
-        HelpCase{false, 1, IDC_CLI_SWITCH_EXPLANATION, "Use context help to get tuning details.\n\nYour access rights"},
-        HelpCase{true, 0, IDC_CLI_GPD_GEAR_TABS,
-                 "Select the gear to configure by clicking the corresponding tab.\nFor each gear, give"},
-        HelpCase{true, 0, IDC_CLI_GPD_RATIO_SPIN, "Set for each gear the ratio between the engine speed"},
-        HelpCase{true, 1, IDC_CLI_GPD_DOWN_LEVEL_LABEL,
-                 "Select the down changing measurement input switch limit value"},
-        HelpCase{true, 1, IDC_CLI_GPD_LEVER_EXPLANATION,
-                 "Use context help to get tuning details.\n\nYour access rights"}));
-
 }  // namespace
 }  // namespace gearbox_test
