@@ -24,7 +24,8 @@ const platform::DialogTemplate kSetupDialog{
 
 const platform::DialogTemplate kGearPage{
     IDD_GEAR_PAGE, L"Gears management", 450, 250,
-    {{IDC_GEAR_COUNT_LABEL, WC_STATIC, L"Total number of gears including reverse and neutral", SS_LEFT, 10, 10, 180, 10},
+    {{IDC_GEAR_COUNT_LABEL, WC_STATIC, L"Total number of gears including reverse and neutral", SS_LEFT, 10, 10, 180,
+      10},
      {IDC_GEAR_COUNT, WC_COMBOBOX, L"", kList, 200, 8, 50, 120},
      {IDC_GEAR_TABS, WC_TABCONTROL, L"", WS_TABSTOP, 10, 28, 430, 14},
      {IDC_GEAR_NAME_LABEL, WC_STATIC, L"Gear name", SS_LEFT, 20, 52, 60, 10},

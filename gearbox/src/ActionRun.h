@@ -13,7 +13,6 @@ class ActionRun {
 
   // EndAction with the action's name, the first time only.
   void End(CVekGeaContext& ctx);
-  bool Ended() const { return ended_; }
 
   const CStringA name;
 

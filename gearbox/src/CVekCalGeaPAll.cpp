@@ -16,8 +16,9 @@ struct Intervention {
   int box;
   std::uint16_t bit;
 };
-constexpr Intervention kInterventions[] = {
-    {IDC_UP_CUT_IGNITION, kCutIgnition}, {IDC_UP_CUT_INJECTION, kCutInjection}, {IDC_UP_MODIFY_IGNITION, kModifyIgnition}};
+constexpr Intervention kInterventions[] = {{IDC_UP_CUT_IGNITION, kCutIgnition},
+                                           {IDC_UP_CUT_INJECTION, kCutInjection},
+                                           {IDC_UP_MODIFY_IGNITION, kModifyIgnition}};
 constexpr std::uint16_t kWholeProgrammedTime = 0x4000;
 
 }  // namespace
@@ -64,7 +65,9 @@ void CVekCalGeaPAll::InterventionClicked(int box, std::uint16_t bit) {
   RefreshUpshiftInterventions();
 }
 
-void CVekCalGeaPAll::OnWholeTimeClicked() { SetBit(Word(cfg::kOptions), kWholeProgrammedTime, Checked(IDC_UP_WHOLE_TIME)); }
+void CVekCalGeaPAll::OnWholeTimeClicked() {
+  SetBit(Word(cfg::kOptions), kWholeProgrammedTime, Checked(IDC_UP_WHOLE_TIME));
+}
 
 BOOL CVekCalGeaPAll::OnSetActive() {
   if (!(Word(cfg::kOptions) & kUpshiftInterventions) || Word(cfg::kGapTime) == 0)

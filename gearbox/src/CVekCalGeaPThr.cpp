@@ -35,7 +35,9 @@ void CVekCalGeaPThr::RefreshDownshiftInterventions() {
   SetChecked(IDC_DOWN_CUT_IGNITION, cut && (options & kCutIgnition));
 }
 
-void CVekCalGeaPThr::OnCutIgnitionClicked() { SetBit(Word(cfg::kOptions), kCutIgnition, Checked(IDC_DOWN_CUT_IGNITION)); }
+void CVekCalGeaPThr::OnCutIgnitionClicked() {
+  SetBit(Word(cfg::kOptions), kCutIgnition, Checked(IDC_DOWN_CUT_IGNITION));
+}
 
 void CVekCalGeaPThr::OnThrottleBlipClicked() {
   SetBit(Word(cfg::kOptions), kThrottleBlip, Checked(IDC_DOWN_THROTTLE_BLIP));

@@ -16,4 +16,6 @@ BOOL CVekGeaSetupSheet::OnInitDialog() {
   return CPropertySheet::OnInitDialog();
 }
 
-BOOL CVekGeaSetupSheet::OnHelpInfo(HELPINFO* info) { return static_cast<CVekGeaSetupDialog*>(GetParent())->OnHelpInfo(info); }
+BOOL CVekGeaSetupSheet::OnHelpInfo(HELPINFO* info) {
+  return static_cast<CVekGeaSetupDialog*>(GetParent())->OnHelpInfo(info);
+}

@@ -169,7 +169,9 @@ void CVekGearListPage::OnGearNameChosen() {
   });
 }
 
-void CVekGearListPage::OnGearNameCloseUp() { static_cast<CComboBox*>(GetDlgItem(controls_.name))->SetCurSel(currentName); }
+void CVekGearListPage::OnGearNameCloseUp() {
+  static_cast<CComboBox*>(GetDlgItem(controls_.name))->SetCurSel(currentName);
+}
 
 void CVekGearListPage::OnGearCountCloseUp() {
   static_cast<CComboBox*>(GetDlgItem(controls_.count))->SetCurSel(gearCount - 1);

@@ -39,8 +39,8 @@ void CVekSwitchLevelsPage::PrepareSwitchLevels() {
 }
 
 void CVekSwitchLevelsPage::ShowSwitchKind() {
-  SetDlgItemText(controls_.typeLabel,
-                 FormatResString(strings::kSwitchTypeSelection, LoadResString(KindName(Context().roleKind[kGearSwitch]))));
+  const CString kind = LoadResString(KindName(Context().roleKind[kGearSwitch]));
+  SetDlgItemText(controls_.typeLabel, FormatResString(strings::kSwitchTypeSelection, kind));
 }
 
 void CVekSwitchLevelsPage::FillSwitchTypes() {

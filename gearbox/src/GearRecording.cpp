@@ -14,15 +14,19 @@ constexpr std::uint32_t kRatioOne = 2048;       // 11 fractional bits
 
 std::uint32_t Share(std::uint32_t distance, std::uint32_t percent) { return distance * percent / 100; }
 
-std::int32_t Clamp(std::int64_t value, std::int32_t low, std::int32_t high) {
-  return static_cast<std::int32_t>(std::min<std::int64_t>(high, std::max<std::int64_t>(low, value)));
+// min(high, max(low, value)), compared as signed values.
+std::uint32_t Clamp(std::uint32_t value, std::int32_t low, std::int32_t high) {
+  const auto clamped = std::min<std::int64_t>(high, std::max<std::int64_t>(low, static_cast<std::int32_t>(value)));
+  return static_cast<std::uint32_t>(clamped);
 }
 
 void SetWord(std::vector<std::uint16_t>& words, std::size_t index, std::uint32_t value) {
   if (index < words.size()) words[index] = static_cast<std::uint16_t>(value);
 }
 
-std::size_t GearWord(std::size_t gear, std::size_t offset) { return cfg::kFixedWords + cfg::kGearWords * gear + offset; }
+std::size_t GearWord(std::size_t gear, std::size_t offset) {
+  return cfg::kFixedWords + cfg::kGearWords * gear + offset;
+}
 
 // Indexes of the values in ascending order of value, ties in their own order.
 std::vector<std::size_t> AscendingOrder(const std::vector<std::uint32_t>& values) {
@@ -50,8 +54,8 @@ void ComputeGearLimits(std::vector<std::uint16_t>& edited, const std::vector<std
                                    : m - Share(m - prev, kLimitShare);
     std::uint32_t d = m == maxMean ? (hasPrev ? m + Share(m - prev, kLimitShare) : m + Share(hi - m, kLimitShare))
                                    : m + Share(next - m, kLimitShare);
-    SetWord(edited, GearWord(order[k], 0), static_cast<std::uint32_t>(Clamp(static_cast<std::int32_t>(c), rangeLow, rangeHigh)));
-    SetWord(edited, GearWord(order[k], 1), static_cast<std::uint32_t>(Clamp(static_cast<std::int32_t>(d), rangeLow, rangeHigh)));
+    SetWord(edited, GearWord(order[k], 0), Clamp(c, rangeLow, rangeHigh));
+    SetWord(edited, GearWord(order[k], 1), Clamp(d, rangeLow, rangeHigh));
   }
 }
 

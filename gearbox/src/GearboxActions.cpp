@@ -31,8 +31,8 @@ void ShowMachineMessage(CVekGeaContext& ctx, std::uint32_t id) {
   AfxMessageBox(GetMachineTitle(ctx) + L"\n" + LoadResString(id), MB_ICONERROR | MB_OK);
 }
 
-// The set-up dialogs of this library; the kinds of gearbox that need another set-up dialog are
-// told apart here.
+// The set-up dialog a gearbox and the user's rights call for: a speed-ratio gearbox has one dialog
+// for all rights, the others a full-rights and a restricted one.
 enum class SetupKind { SpeedRatio, FullPaddleShift, FullPotentiometer, RestrictedPaddleShift, RestrictedPotentiometer };
 
 SetupKind ChooseSetup(const CVekGeaContext& ctx, bool fullRights) {
@@ -44,22 +44,18 @@ SetupKind ChooseSetup(const CVekGeaContext& ctx, bool fullRights) {
 
 // After OK: a map the dialog wrote goes to the machine, and the action waits for the end of the
 // transfer; otherwise it ends now. No gearbox change asks for a machine reset.
-int AskMachineReset(CVekGeaContext& ctx, ActionRun& run) {
+void AskMachineReset(CVekGeaContext& ctx, ActionRun& run) {
   std::int32_t connection = -1;
   if (Has(ctx, state::kActionWrote) && ctx.machine >= CVekGeaContext::kFirstRealMachine &&
-      ReadMachineState(ctx, connection) && connection != -1) {
-    if (TriggerItem(ctx, ctx.gearboxMapName)) return 1;
-    run.End(ctx);
-    return 0;
-  }
+      ReadMachineState(ctx, connection) && connection != -1 && TriggerItem(ctx, ctx.gearboxMapName))
+    return;
   run.End(ctx);
-  return 1;
 }
 
 // The context points at the dialog while it runs and then again at the one open before it. The
 // action ends once, under its own name, unless OK has sent the map to the machine.
 template <class Dialog>
-int RunActionDialog(CVekGeaContext& ctx, ActionRun& run, Dialog*& slot, std::unique_ptr<Dialog> dialog,
+void RunActionDialog(CVekGeaContext& ctx, ActionRun& run, Dialog*& slot, std::unique_ptr<Dialog> dialog,
                     std::uint32_t actionBit) {
   Dialog* const outer = slot;
   dialog->run = &run;
@@ -68,16 +64,13 @@ int RunActionDialog(CVekGeaContext& ctx, ActionRun& run, Dialog*& slot, std::uni
   const INT_PTR result = dialog->DoModal();
   dialog.reset();
   slot = outer;
-  if (result != IDOK || !Has(ctx, actionBit)) {
-    run.End(ctx);
-    return 0;
-  }
-  return AskMachineReset(ctx, run);
+  if (result == IDOK && Has(ctx, actionBit)) return AskMachineReset(ctx, run);
+  run.End(ctx);
 }
 
-int RunSettingDialog(CVekGeaContext& ctx, ActionRun& run) {
+void RunSettingDialog(CVekGeaContext& ctx, ActionRun& run) {
   std::int32_t right = 0;
-  const bool fullRights = ReadActionRight(ctx, ctx.actionName, right) && right != 0;
+  const bool fullRights = ReadActionRight(ctx, run.name, right) && right != 0;
   const CString title = LoadResString(strings::kGearboxSetting) + L" " + GetMachineTitle(ctx);
   switch (ChooseSetup(ctx, fullRights)) {
     case SetupKind::FullPotentiometer:
@@ -101,7 +94,6 @@ int RunSettingDialog(CVekGeaContext& ctx, ActionRun& run) {
                              std::make_unique<CVekCliGeaDialog>(AfxGetMainWnd(), &ctx, title, ctx.gearboxMap),
                              state::kSettingAction);
   }
-  return 0;
 }
 
 // The message that refuses the setting, 0 when it may run.
@@ -119,14 +111,13 @@ std::uint32_t SettingRefusal(CVekGeaContext& ctx) {
   return 0;
 }
 
-int StartSetting(CVekGeaContext& ctx) {
+void StartSetting(CVekGeaContext& ctx) {
   ActionRun run(ctx.actionName);
   if (std::uint32_t refusal = SettingRefusal(ctx)) {
     ShowMachineMessage(ctx, refusal);
-    run.End(ctx);
-    return 0;
+    return run.End(ctx);
   }
-  return RunSettingDialog(ctx, run);
+  RunSettingDialog(ctx, run);
 }
 
 void StartSetAction(CVekGeaContext& ctx, const char* name) {
@@ -136,21 +127,20 @@ void StartSetAction(CVekGeaContext& ctx, const char* name) {
   StartSetting(ctx);
 }
 
-int RunMapDialog(CVekGeaContext& ctx, ActionRun& run) {
+void RunMapDialog(CVekGeaContext& ctx, ActionRun& run) {
   CStringA label;
   ReadItemTitle(ctx, ctx.scaleMapName[ctx.selectedMap], label);
   const CString title = CString(label) + L" " + GetMachineTitle(ctx);
-  return RunActionDialog(ctx, run, ctx.mapDialog,
-                         std::make_unique<CVekCalMapDialog>(AfxGetMainWnd(), &ctx, title, ctx.gearboxMap),
-                         state::kScaleAction);
+  RunActionDialog(ctx, run, ctx.mapDialog,
+                  std::make_unique<CVekCalMapDialog>(AfxGetMainWnd(), &ctx, title, ctx.gearboxMap),
+                  state::kScaleAction);
 }
 
-int StartMapSetting(CVekGeaContext& ctx) {
+void StartMapSetting(CVekGeaContext& ctx) {
   ActionRun run(ctx.actionName);
   if (ctx.configState == kValid) return RunMapDialog(ctx, run);
   ShowMachineMessage(ctx, ctx.configState == kNotInUse ? strings::kNotReceived : strings::kFormatUnknown);
   run.End(ctx);
-  return 0;
 }
 
 // The variable the action works on: the host's target, or the part of the name after its first

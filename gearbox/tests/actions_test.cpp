@@ -18,7 +18,8 @@ const char* const kBusy = "This function can not be executed\nAn other action is
 const char* const kMajorError =
     "VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nHomogeneity control of gearbox "
     "calibration aborted.\nContact Quiral";
-const char* const kNotReceived = "Gearbox configuration has not been received from the machine\n\nThe setting cannot be done yet";
+const char* const kNotReceived =
+    "Gearbox configuration has not been received from the machine\n\nThe setting cannot be done yet";
 
 // Six gears instead of five: a change the dialog writes.
 void AddAGear(Ui dialog) { dialog.Item(IDC_GEAR_COUNT).Choose(5); }
@@ -130,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Timings, ActionLife,
                                            host::HostTimings{Timing::After, Timing::Inside}),
                          [](const auto& param) {
                            auto name = [](Timing timing) { return timing == Timing::Inside ? "Inside" : "After"; };
-                           return std::string("Cancel") + name(param.param.cancel) + "Transfer" + name(param.param.transfer);
+                           return std::string("Cancel") + name(param.param.cancel) + "Transfer" +
+                                  name(param.param.transfer);
                          });
 
 // Below machine 8, or with the machine switched off or its connection unknown, the written map
@@ -366,7 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MapRefusal{"gearbox not in use", [](GearboxSetup& s) { s.roleTypes[kPosition] = std::nullopt; }, "ECHGEA",
                    kScaleMaps[1], {kTitle + kNotReceived}},
-        MapRefusal{"configuration with errors", [](GearboxSetup& s) { s.map = PotentiometerMap().Set(12, 10001).Words(); },
+        MapRefusal{"configuration with errors",
+                   [](GearboxSetup& s) { s.map = PotentiometerMap().Set(12, 10001).Words(); },
                    "ECHGEA", kScaleMaps[1],
                    {kTitle + "Gearbox configuration format unknown\nYou first have to configure the gearbox\nAction "
                              "canceled"}},
@@ -488,6 +491,25 @@ TEST_F(Actions, TheHostsCancelClosesTheOpenDialog) {
   BeginScaleInputsOf(0);
   EXPECT_THAT(Ended(), ElementsAre("SETGEA_1", "ECHGEA_0"));
   EXPECT_EQ(desktop.PendingSteps(), 0u);
+}
+
+// After a French handshake the dialogs and messages come from the French library.
+TEST_F(Actions, AfterAFrenchHandshakeTheTextsAreFrench) {
+  Start();
+  Set().machine.language = 1036;
+  dralen.Handshake(machine);
+  HostStep([&] { BeginSetting("SETGEA_2"); });
+  Step([](Ui dialog) {
+    EXPECT_EQ(dialog.Text(), L"Réglage de la boîte de vitesses ECU 8");
+    EXPECT_EQ(dialog.Item(IDC_GEAR_TABS).Entries()[0], L"MARCHE ARRIÈRE");
+    PressCancel(dialog);
+  });
+  BeginSetting();
+  EXPECT_THAT(BoxTexts(), ElementsAre(platform::WideToAnsi(
+                              L"ECU 8\nCette fonction ne peut pas être exécutée\nUne autre action est en cours sur "
+                              L"cette machine")));
+  Set().machine.language = 1033;
+  dralen.Handshake(machine);
 }
 
 // A change notice during the dialog waits for the host's cancel, which checks the map again.

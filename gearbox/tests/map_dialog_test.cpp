@@ -172,7 +172,8 @@ TEST_F(MapDialog, ACandidateWithoutLabelReadsNoData) {
     dialog.Item(IDCANCEL).Click();
   });
   BeginMap(kIgnitionAdvance);
-  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nAction canceled\nDll data error", "ECU 8\nAction canceled\nDll data error"));
+  const char* const failed = "ECU 8\nAction canceled\nDll data error";
+  EXPECT_THAT(BoxTexts(), ElementsAre(failed, failed)) << "one per combo box";
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ Words MapWithGears(const std::vector<std::uint16_t>& names) {
 Limits LimitsOf(const Words& map) {
   Limits limits;
   GearboxConfig config(map);
-  for (std::int32_t g = 0; g < config.GearCount(); ++g) limits.emplace_back(config.GearAt(g).low, config.GearAt(g).high);
+  for (std::int32_t g = 0; g < config.GearCount(); ++g)
+    limits.emplace_back(config.GearAt(g).low, config.GearAt(g).high);
   return limits;
 }
 

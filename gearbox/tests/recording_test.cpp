@@ -15,7 +15,8 @@ using ::testing::SizeIs;
 
 constexpr std::int32_t kTick = 1000;  // ms of host time per tick: five ticks make a sample
 const char* const kSwitchedOff = "Machine connection switch off\nAction aborted";
-const char* const kAbove5Volts = "Gearbox potentiometer value reading error\nThe value is higher than 5 volts\nAction canceled";
+const char* const kAbove5Volts =
+    "Gearbox potentiometer value reading error\nThe value is higher than 5 volts\nAction canceled";
 
 using Levels = std::vector<std::int32_t>;  // the position level when "Record and Next" is pressed, then at each tick
 

@@ -198,6 +198,18 @@ TEST_F(SetupDialog, WithoutASwitchInputOnlyTheGearPageIsShown) {
   EXPECT_THAT(MapWrites(), IsEmpty());
 }
 
+// Without the sheet's tab control the sheet cannot be spread over its frame: the dialog ends at
+// once and the action with it.
+TEST_F(SetupDialog, WithoutTheSheetsTabControlTheDialogEndsAtOnce) {
+  Start();
+  platform::SimulateMissingTabControl(true);
+  BeginSetting();
+  platform::SimulateMissingTabControl(false);
+  EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty()) << "the dialog waited for the user";
+  EXPECT_THAT(MapWrites(), IsEmpty());
+  EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
+}
+
 TEST_F(SetupDialog, TheDialogShowsTheCaptionAndTheFirstGear) {
   Start();
   Step([](Ui dialog) {
@@ -615,7 +627,7 @@ TEST_F(SetupDialog, OkWritesExactlyTheEditsOfEveryPage) {
   });
   EXPECT_THAT(MapWrites(), SizeIs(1));
   EXPECT_EQ(written,
-            GearboxMap(PotentiometerMap()).Set(70, 950).Set(13, 2500).Set(17, 1001).Set(16, 0x2802).Set(12, 300).Words());
+            PotentiometerMap().Set(70, 950).Set(13, 2500).Set(17, 1001).Set(16, 0x2802).Set(12, 300).Words());
 }
 
 struct HelpCase {
@@ -639,6 +651,8 @@ TEST_P(ContextHelp, ShowsTheTextOfTheControl) {
 }
 
 const char* const kLimitsHelp = "Set for each gear the minimum and maximum positions\n - of gearbox pot tensions";
+const char* const kUpshiftRpmHelp = "Set the engine RPM below which no intervention is allowed when upshifting";
+const char* const kDownshiftRpmHelp = "Set the engine RPM below which no intervention is allowed when downshifting";
 const char* const kGeneralHelp = "Use context help to get tuning details.";
 INSTANTIATE_TEST_SUITE_P(
     Controls, ContextHelp,
@@ -656,10 +670,10 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{kGearPage, IDC_RECORD_GEARS, "To fill automatically the gears positions"},
         HelpCase{kGearPage, IDC_RECORD_LABEL, "To fill automatically the gears positions"},
         HelpCase{kGearPage, IDC_GEAR_EXPLANATION, kGeneralHelp},
-        HelpCase{kShiftPage, IDC_UPSHIFT_RPM, "Set the engine RPM below which no intervention is allowed when upshifting"},
-        HelpCase{kShiftPage, IDC_UPSHIFT_RPM_LABEL, "Set the engine RPM below which no intervention is allowed when upshifting"},
-        HelpCase{kShiftPage, IDC_DOWNSHIFT_RPM, "Set the engine RPM below which no intervention is allowed when downshifting"},
-        HelpCase{kShiftPage, IDC_DOWNSHIFT_RPM_LABEL, "Set the engine RPM below which no intervention is allowed when downshifting"},
+        HelpCase{kShiftPage, IDC_UPSHIFT_RPM, kUpshiftRpmHelp},
+        HelpCase{kShiftPage, IDC_UPSHIFT_RPM_LABEL, kUpshiftRpmHelp},
+        HelpCase{kShiftPage, IDC_DOWNSHIFT_RPM, kDownshiftRpmHelp},
+        HelpCase{kShiftPage, IDC_DOWNSHIFT_RPM_LABEL, kDownshiftRpmHelp},
         HelpCase{kShiftPage, IDC_ACCELERATOR, "Set the accelerator position"},
         HelpCase{kShiftPage, IDC_ACCELERATOR_LABEL, "Set the accelerator position"},
         HelpCase{kShiftPage, IDC_GAP_TIME, "Set the time in milliseconds below which no new gear shift"},

@@ -56,7 +56,8 @@ std::string HostBehaviour::RunningAction() const { return running_.empty() ? std
 // The host's cancel follows the end of every action it began, once.
 void HostBehaviour::OnEndAction(const Request& request) {
   if (request.machine != machine_) return;
-  auto action = std::find_if(running_.rbegin(), running_.rend(), [&](const Action& a) { return a.name == request.name; });
+  auto named = [&](const Action& a) { return a.name == request.name; };
+  auto action = std::find_if(running_.rbegin(), running_.rend(), named);
   if (action == running_.rend()) return;
   std::string cancel = "RST" + action->suffix;
   running_.erase(std::next(action).base());

@@ -81,8 +81,13 @@ const std::map<std::string, std::pair<std::size_t, UserStep>>& UserSteps() {
 class ScenarioRun : public platform::DesktopDriver {
  public:
   ScenarioRun(host::TestHost& testHost, host::HostBehaviour& behaviour, std::vector<ScenarioLine> lines)
-      : host_(testHost), behaviour_(behaviour), lines_(std::move(lines)), previous_(platform::InstallDesktopDriver(this)) {
-    behaviour_.Observe([this](const std::string& exportName, const std::string& argument) { HostCall(exportName, argument); });
+      : host_(testHost),
+        behaviour_(behaviour),
+        lines_(std::move(lines)),
+        previous_(platform::InstallDesktopDriver(this)) {
+    behaviour_.Observe([this](const std::string& exportName, const std::string& argument) {
+      HostCall(exportName, argument);
+    });
   }
   ~ScenarioRun() override { platform::InstallDesktopDriver(previous_); }
   ScenarioRun(const ScenarioRun&) = delete;
@@ -97,7 +102,8 @@ class ScenarioRun : public platform::DesktopDriver {
     FlushRequests();
     std::printf("  [message box \"%s\", %s]\n", platform::WideToAnsi(box.caption.Str()).c_str(), IconName(box.type));
     PrintIndented(platform::WideToAnsi(box.text.Str()), "    ");
-    if (answers_.empty() && next_ < lines_.size() && lines_[next_].words[0] == "answer") Execute(lines_[next_++], nullptr);
+    if (answers_.empty() && next_ < lines_.size() && lines_[next_].words[0] == "answer")
+      Execute(lines_[next_++], nullptr);
     int answer = platform::MessageBoxDefaultButton(box.type);
     if (!answers_.empty()) {
       answer = answers_.front();
@@ -150,7 +156,8 @@ class ScenarioRun : public platform::DesktopDriver {
     FlushRequests();
     std::printf("> %s\n", line.text.c_str());
     try {
-      if (!HostLine(line.words) && !UserLine(line.words, dialog)) throw Failure("unknown step \"" + line.words[0] + "\"");
+      if (!HostLine(line.words) && !UserLine(line.words, dialog))
+        throw Failure("unknown step \"" + line.words[0] + "\"");
     } catch (const Failure& failure) {
       throw std::runtime_error("line " + std::to_string(line.number) + ": " + failure.what());
     } catch (const std::invalid_argument&) {
@@ -267,11 +274,12 @@ int Run(const std::string& dataSetPath, const std::string& scenarioPath) {
     if (plugin->Stem() == "Dralen")
       for (const host::Run& run : runs)
         if (run.plugin == "Dralen")
-          host::gearbox::WatchGearboxMaps(testHost, machine, run.name,
-                                          [&scenario, plugin](const std::string& e, std::int32_t m, const std::string& a) {
-                                            scenario.HostCall(e, a);
-                                            plugin->Call(e, m, a.c_str());
-                                          });
+          host::gearbox::WatchGearboxMaps(
+              testHost, machine, run.name,
+              [&scenario, plugin](const std::string& e, std::int32_t m, const std::string& a) {
+                scenario.HostCall(e, a);
+                plugin->Call(e, m, a.c_str());
+              });
   scenario.Play();
   return 0;
 }

@@ -208,7 +208,8 @@ INT_PTR CDialog::DoModal() {
     }
     RunModalLoop();
     platform::PaintInvalidWindows();
-    if (platform::DesktopDriver* driver = platform::InstalledDesktopDriver()) driver->ModalDialogClosing(*this, m_nModalResult);
+    if (platform::DesktopDriver* driver = platform::InstalledDesktopDriver())
+      driver->ModalDialogClosing(*this, m_nModalResult);
   }
   DestroyWindow();
   if (IsWindow(previousFocus)) platform::MoveFocus(previousFocus);
