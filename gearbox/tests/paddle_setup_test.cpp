@@ -579,6 +579,24 @@ TEST_F(PaddleDialog, WithoutACompressorCommandOnlyTheInhibitionCanBeSet) {
   EXPECT_EQ(Written()[24], 65535);
 }
 
+// After a French handshake the refusals come in French from the French library, which holds the
+// dialog's other texts in English.
+TEST_F(PaddleDialog, AfterAFrenchHandshakeTheRefusalsAreFrench) {
+  Start(PaddleSetup());
+  Set().machine.language = 1036;
+  dralen.Handshake(machine);
+  Step([](Ui dialog) {
+    EXPECT_EQ(Pages(dialog)[0], L"Manage gears");
+    Ratio(dialog, 2, 0);
+    ShowPage(dialog, kShiftPage);
+  });
+  BeginSetting(kAction);
+  EXPECT_THAT(BoxTexts(),
+              ElementsAre(platform::WideToAnsi(L"Le rapport de vitesses ne peut être nul qu'au point mort")));
+  Set().machine.language = 1033;
+  dralen.Handshake(machine);
+}
+
 // A write the host refuses is reported, sends nothing and ends the action once.
 TEST_F(PaddleDialog, AFailedWriteEndsTheActionOnce) {
   Start(PaddleSetup());
