@@ -15,7 +15,8 @@ struct Pressure {
 constexpr std::size_t kShiftInhibitionPressure = 25;  // word of the pressure below which no shift is made
 constexpr std::size_t kInhibition = 0, kStart = 1, kStop = 2;
 constexpr std::array<Pressure, 3> kPressures = {
-    {{kShiftInhibitionPressure, IDC_GPD_INHIBIT_TRACK, IDC_GPD_INHIBIT_SPIN, IDC_GPD_INHIBIT_VALUE, IDC_GPD_INHIBIT_LABEL},
+    {{kShiftInhibitionPressure, IDC_GPD_INHIBIT_TRACK, IDC_GPD_INHIBIT_SPIN, IDC_GPD_INHIBIT_VALUE,
+      IDC_GPD_INHIBIT_LABEL},
      {cfg::kCompressorStart, IDC_GPD_START_TRACK, IDC_GPD_START_SPIN, IDC_GPD_START_VALUE, IDC_GPD_START_LABEL},
      {cfg::kCompressorStop, IDC_GPD_STOP_TRACK, IDC_GPD_STOP_SPIN, IDC_GPD_STOP_VALUE, IDC_GPD_STOP_LABEL}}};
 
@@ -38,12 +39,12 @@ CString PressureText(std::uint16_t millibar) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CVekCalGpdCompr, PaddlePage)
-  ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_GPD_INHIBIT_TRACK, OnTrackReleased)
-  ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_GPD_START_TRACK, OnTrackReleased)
-  ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_GPD_STOP_TRACK, OnTrackReleased)
-  ON_NOTIFY(UDN_DELTAPOS, IDC_GPD_INHIBIT_SPIN, OnSpinDelta)
-  ON_NOTIFY(UDN_DELTAPOS, IDC_GPD_START_SPIN, OnSpinDelta)
-  ON_NOTIFY(UDN_DELTAPOS, IDC_GPD_STOP_SPIN, OnSpinDelta)
+ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_GPD_INHIBIT_TRACK, OnTrackReleased)
+ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_GPD_START_TRACK, OnTrackReleased)
+ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_GPD_STOP_TRACK, OnTrackReleased)
+ON_NOTIFY(UDN_DELTAPOS, IDC_GPD_INHIBIT_SPIN, OnSpinDelta)
+ON_NOTIFY(UDN_DELTAPOS, IDC_GPD_START_SPIN, OnSpinDelta)
+ON_NOTIFY(UDN_DELTAPOS, IDC_GPD_STOP_SPIN, OnSpinDelta)
 END_MESSAGE_MAP()
 
 CVekCalGpdCompr::CVekCalGpdCompr() : PaddlePage(IDD_PADDLE_COMPRESSOR_PAGE) {}

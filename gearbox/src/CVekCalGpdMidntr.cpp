@@ -28,7 +28,7 @@ constexpr std::array<MidNeutralValue, 8> kValues = {{
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CVekCalGpdMidntr, PaddlePage)
-  ON_BN_CLICKED(IDC_GPD_MID_NEUTRAL, OnEnableClicked)
+ON_BN_CLICKED(IDC_GPD_MID_NEUTRAL, OnEnableClicked)
 END_MESSAGE_MAP()
 
 CVekCalGpdMidntr::CVekCalGpdMidntr() : PaddlePage(IDD_PADDLE_MID_NEUTRAL_PAGE) {}

@@ -20,7 +20,8 @@ BOOL CVekCalGpdPShift::OnInitDialog() {
 BOOL CVekCalGpdPShift::OnKillActive() {
   if (!Initialized()) return TRUE;
   UpdateData(TRUE);
-  if (!InRange(waitTime, paddle::kMinWaitTime, paddle::kMaxTime)) return RefuseWith(IDC_GPD_WAIT_TIME, gpd_code::kWaitTime);
+  if (!InRange(waitTime, paddle::kMinWaitTime, paddle::kMaxTime))
+    return RefuseWith(IDC_GPD_WAIT_TIME, gpd_code::kWaitTime);
   SetWord(cfg::kGapTime, waitTime);
   return TRUE;
 }

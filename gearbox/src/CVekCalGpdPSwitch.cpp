@@ -9,18 +9,18 @@
 #include "setup_variants.h"
 
 namespace {
-const SwitchControls kControls{IDC_GPD_SWITCH_TYPE,       IDC_GPD_SWITCH_TYPE_LABEL, IDC_GPD_UP_LEVEL_TRACK,
-                               IDC_GPD_UP_LEVEL_SPIN,     IDC_GPD_UP_LEVEL_VALUE,    IDC_GPD_DOWN_LEVEL_TRACK,
-                               IDC_GPD_DOWN_LEVEL_SPIN,   IDC_GPD_DOWN_LEVEL_VALUE};
+const SwitchControls kControls{IDC_GPD_SWITCH_TYPE,     IDC_GPD_SWITCH_TYPE_LABEL, IDC_GPD_UP_LEVEL_TRACK,
+                               IDC_GPD_UP_LEVEL_SPIN,   IDC_GPD_UP_LEVEL_VALUE,    IDC_GPD_DOWN_LEVEL_TRACK,
+                               IDC_GPD_DOWN_LEVEL_SPIN, IDC_GPD_DOWN_LEVEL_VALUE};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CVekCalGpdPSwitch, CVekSwitchLevelsPage)
-  ON_CBN_SELENDOK(IDC_GPD_SWITCH_TYPE, OnSwitchTypeChosen)
-  ON_CBN_CLOSEUP(IDC_GPD_SWITCH_TYPE, OnSwitchTypeCloseUp)
-  ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_GPD_UP_LEVEL_TRACK, OnUpLevelReleased)
-  ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_GPD_DOWN_LEVEL_TRACK, OnDownLevelReleased)
-  ON_NOTIFY(UDN_DELTAPOS, IDC_GPD_UP_LEVEL_SPIN, OnUpLevelStep)
-  ON_NOTIFY(UDN_DELTAPOS, IDC_GPD_DOWN_LEVEL_SPIN, OnDownLevelStep)
+ON_CBN_SELENDOK(IDC_GPD_SWITCH_TYPE, OnSwitchTypeChosen)
+ON_CBN_CLOSEUP(IDC_GPD_SWITCH_TYPE, OnSwitchTypeCloseUp)
+ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_GPD_UP_LEVEL_TRACK, OnUpLevelReleased)
+ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_GPD_DOWN_LEVEL_TRACK, OnDownLevelReleased)
+ON_NOTIFY(UDN_DELTAPOS, IDC_GPD_UP_LEVEL_SPIN, OnUpLevelStep)
+ON_NOTIFY(UDN_DELTAPOS, IDC_GPD_DOWN_LEVEL_SPIN, OnDownLevelStep)
 END_MESSAGE_MAP()
 
 CVekCalGpdPSwitch::CVekCalGpdPSwitch() : CVekSwitchLevelsPage(IDD_PADDLE_LEVER_PAGE, kControls) {}
@@ -47,8 +47,8 @@ BOOL CVekCalGpdPSwitch::OnInitDialog() {
 BOOL CVekCalGpdPSwitch::OnKillActive() {
   if (!Initialized()) return TRUE;
   UpdateData(TRUE);
-  for (auto [value, control] : {std::pair{downshiftMinSpeed, IDC_GPD_DOWNSHIFT_RPM},
-                                std::pair{upshiftMinSpeed, IDC_GPD_UPSHIFT_RPM}})
+  for (auto [value, control] :
+       {std::pair{downshiftMinSpeed, IDC_GPD_DOWNSHIFT_RPM}, std::pair{upshiftMinSpeed, IDC_GPD_UPSHIFT_RPM}})
     if (!InRange(value, 0, cfg::kMaxEngineSpeed)) {
       GotoDlgCtrl(GetDlgItem(control));
       ShowGpdCheckError(gpd_code::kEngineSpeed);

@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr std::array<int, 6> kEdits = {IDC_GPD_UP_DELAY, IDC_GPD_UP_PRECHARGE,     IDC_GPD_UP_HOLD,
-                                       IDC_GPD_UP_REPOSITION, IDC_GPD_AUTO_UPSHIFT_RPM, IDC_GPD_AUTO_UPSHIFT_ACCELERATOR};
+constexpr std::array<int, 6> kEdits = {IDC_GPD_UP_DELAY,         IDC_GPD_UP_PRECHARGE,
+                                       IDC_GPD_UP_HOLD,          IDC_GPD_UP_REPOSITION,
+                                       IDC_GPD_AUTO_UPSHIFT_RPM, IDC_GPD_AUTO_UPSHIFT_ACCELERATOR};
 constexpr std::size_t kDelay = 0, kPrecharge = 1, kValveTimes = 4, kAutoSpeed = 4, kAutoAccelerator = 5;
 // Without the request switch the ECU never shifts up by itself.
 constexpr int kNoAutoSpeed = 60000, kNoAutoAccelerator = 1000;
@@ -27,12 +28,12 @@ constexpr int kAutoUpshiftControls[] = {IDC_GPD_AUTO_UPSHIFT_RPM, IDC_GPD_AUTO_U
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CVekCalGpdShiup, PaddlePage)
-  ON_BN_CLICKED(IDC_GPD_UP_CUT_IGNITION, OnBoxClicked)
-  ON_BN_CLICKED(IDC_GPD_UP_MODIFY_IGNITION, OnBoxClicked)
-  ON_BN_CLICKED(IDC_GPD_UP_CUT_INJECTION, OnBoxClicked)
-  ON_BN_CLICKED(IDC_GPD_UP_WHOLE_TIME, OnBoxClicked)
-  ON_BN_CLICKED(IDC_GPD_ALLOW_REVERSE_TO_NEUTRAL, OnBoxClicked)
-  ON_BN_CLICKED(IDC_GPD_ALLOW_NEUTRAL_TO_FIRST, OnBoxClicked)
+ON_BN_CLICKED(IDC_GPD_UP_CUT_IGNITION, OnBoxClicked)
+ON_BN_CLICKED(IDC_GPD_UP_MODIFY_IGNITION, OnBoxClicked)
+ON_BN_CLICKED(IDC_GPD_UP_CUT_INJECTION, OnBoxClicked)
+ON_BN_CLICKED(IDC_GPD_UP_WHOLE_TIME, OnBoxClicked)
+ON_BN_CLICKED(IDC_GPD_ALLOW_REVERSE_TO_NEUTRAL, OnBoxClicked)
+ON_BN_CLICKED(IDC_GPD_ALLOW_NEUTRAL_TO_FIRST, OnBoxClicked)
 END_MESSAGE_MAP()
 
 CVekCalGpdShiup::CVekCalGpdShiup() : PaddlePage(IDD_PADDLE_UPSHIFT_PAGE) {}

@@ -19,11 +19,11 @@ constexpr std::uint16_t SourceBit(std::size_t s) { return static_cast<std::uint1
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CVekCalGstPSpeed, CVekGeaSetupPage)
-  ON_BN_CLICKED(IDC_GST_VEHICLE_SPEED, OnSourceClicked<kVehicleSpeed>)
-  ON_BN_CLICKED(IDC_GST_LEFT_FRONT_SPEED, OnSourceClicked<kLeftFront>)
-  ON_BN_CLICKED(IDC_GST_RIGHT_FRONT_SPEED, OnSourceClicked<kRightFront>)
-  ON_BN_CLICKED(IDC_GST_LEFT_REAR_SPEED, OnSourceClicked<kLeftRear>)
-  ON_BN_CLICKED(IDC_GST_RIGHT_REAR_SPEED, OnSourceClicked<kRightRear>)
+ON_BN_CLICKED(IDC_GST_VEHICLE_SPEED, OnSourceClicked<kVehicleSpeed>)
+ON_BN_CLICKED(IDC_GST_LEFT_FRONT_SPEED, OnSourceClicked<kLeftFront>)
+ON_BN_CLICKED(IDC_GST_RIGHT_FRONT_SPEED, OnSourceClicked<kRightFront>)
+ON_BN_CLICKED(IDC_GST_LEFT_REAR_SPEED, OnSourceClicked<kLeftRear>)
+ON_BN_CLICKED(IDC_GST_RIGHT_REAR_SPEED, OnSourceClicked<kRightRear>)
 END_MESSAGE_MAP()
 
 CVekCalGstPSpeed::CVekCalGstPSpeed() : CVekGeaSetupPage(IDD_RATIO_SPEED_PAGE) {}

@@ -12,11 +12,11 @@ const RecorderControls kControls{IDC_RPD_GEAR_NAME, IDC_RPD_NEXT, IDC_RPD_VALUE,
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CVekCalRpdDialog, CVekCalRecDialog)
-  ON_BN_CLICKED(IDC_RPD_NEXT, OnRecordAndNext)
-  ON_CONTROL(PushButtonPressed, IDC_RPD_UP_VALVE, OnUpValvePress)
-  ON_CONTROL(PushButtonPressed, IDC_RPD_DOWN_VALVE, OnDownValvePress)
-  ON_CONTROL(PushButtonReleased, IDC_RPD_UP_VALVE, OnValveRelease)
-  ON_CONTROL(PushButtonReleased, IDC_RPD_DOWN_VALVE, OnValveRelease)
+ON_BN_CLICKED(IDC_RPD_NEXT, OnRecordAndNext)
+ON_CONTROL(PushButtonPressed, IDC_RPD_UP_VALVE, OnUpValvePress)
+ON_CONTROL(PushButtonPressed, IDC_RPD_DOWN_VALVE, OnDownValvePress)
+ON_CONTROL(PushButtonReleased, IDC_RPD_UP_VALVE, OnValveRelease)
+ON_CONTROL(PushButtonReleased, IDC_RPD_DOWN_VALVE, OnValveRelease)
 END_MESSAGE_MAP()
 
 CVekCalRpdDialog::CVekCalRpdDialog(CWnd* parent, CVekGeaSetupDialog* setup, const CString& caption)

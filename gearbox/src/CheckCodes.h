@@ -32,5 +32,4 @@ constexpr int kOnePosition = 5;
 constexpr int kSameName = 6;
 constexpr int kNewPositionTime = 7;
 constexpr int kLeaveGearTime = 8;
-constexpr int kTolerance = 9;
 }  // namespace gst_code
