@@ -1,18 +1,18 @@
 #include "setup_dialogs.h"
 
-#include "platform/commctrl.h"
 #include "platform/msgbox.h"
 #include "setup_resource.h"
+#include "template_parts.h"
 
 namespace dralen {
 namespace {
 
-constexpr DWORD kPopup = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kPage = WS_CHILD | DS_CONTROL;
-constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD kNumber = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-constexpr DWORD kTrackbar = TBS_HORZ | TBS_NOTICKS | WS_TABSTOP;
-constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
+using parts::kCheck;
+using parts::kList;
+using parts::kNumber;
+using parts::kPage;
+using parts::kPopup;
+using parts::kTrackbar;
 
 const platform::DialogTemplate kSetupDialog{
     IDD_GEARBOX_SETUP, L"Gearbox management", 487, 326,

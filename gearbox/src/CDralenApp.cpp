@@ -9,6 +9,7 @@
 #include "runtime/strings.h"
 #include "setup_dialogs.h"
 #include "setup_strings.h"
+#include "setup_variants.h"
 #include "string_table.h"
 
 CDralenApp theApp;
@@ -16,8 +17,10 @@ CDralenApp theApp;
 namespace {
 const platform::VersionResource kVersion = PluginVersion(1, 4, kEnglishUs);
 const platform::ModuleResources kResources{
-    {&common::kStrings, &common::kResetStrings, &dralen::kStrings, &dralen::kSetupStrings},
-    {&common::kDialogs, &dralen::kSetupDialogs},
+    {&common::kStrings, &common::kResetStrings, &dralen::kStrings, &dralen::kSetupStrings, &dralen::kPaddleStrings,
+     &dralen::kRatioStrings, &dralen::kRestrictedStrings},
+    {&common::kDialogs, &dralen::kSetupDialogs, &dralen::kPaddleDialogs, &dralen::kRatioDialogs,
+     &dralen::kRestrictedDialogs},
     &kVersion};
 // After theApp in this file: InitInstance once the library is loaded, ExitInstance before it unloads.
 platform::ApplicationEntry entry(theApp, kResources);

@@ -1,6 +1,7 @@
 #include "CVekCalGeaDialog.h"
 
 #include "CVekCalRecDialog.h"
+#include "HelpTable.h"
 #include "SetupMap.h"
 #include "setup_resource.h"
 #include "setup_strings.h"
@@ -9,10 +10,6 @@ namespace {
 
 constexpr std::uint16_t kAutoUpshiftAccelerator = 1000;
 
-struct HelpRange {
-  int first, last;
-  UINT text;
-};
 constexpr HelpRange kHelp[] = {
     {IDC_GEAR_TABS, IDC_GEAR_TABS, strings::kHelpGearTabs},
     {IDC_GEAR_COUNT, IDC_GEAR_COUNT, strings::kHelpGearCount},
@@ -42,35 +39,12 @@ constexpr HelpRange kHelp[] = {
 CVekCalGeaDialog::CVekCalGeaDialog(CWnd* parent, CVekGeaContext* ctx, const CString& caption,
                                    const std::vector<std::uint16_t>& source)
     : CVekGeaSetupDialog(IDD_GEARBOX_SETUP, IDC_SHEET_FRAME, parent, ctx, caption) {
-  Normalise(source);
-}
-
-// A map of another gearbox kind keeps only what this dialog shows; one that is not yet valid, and
-// the default map, are brought into a shape its pages can show.
-void CVekCalGeaDialog::Normalise(const std::vector<std::uint16_t>& source) {
-  CVekGeaContext& ctx = *context;
-  StartingMap start = StartFrom(ctx.configState, source);
-  edited = start.words;
-  if (!start.isDefault) ResetOtherKindWords(edited, kAutoUpshiftAccelerator);
-  if (start.isDefault || ctx.configState < kValid) {
-    NormaliseGearList(ctx, edited);
-    if (HasLeverSwitch(ctx)) {
-      NormaliseLeverSwitch(ctx, edited);
-      LimitShiftValues(edited);
-    } else {
-      ClearLeverSwitch(edited);
-    }
-  }
-  ApplyLeverInterventionRules(ctx, edited);
+  edited = PotentiometerSetupMap(*context, source, kAutoUpshiftAccelerator);
 }
 
 void CVekCalGeaDialog::ApplyFinalRules() { ApplyLeverInterventionRules(*context, edited); }
 
-UINT CVekCalGeaDialog::HelpText(int controlId) const {
-  for (const HelpRange& range : kHelp)
-    if (controlId >= range.first && controlId <= range.last) return range.text;
-  return strings::kHelpSetup;
-}
+UINT CVekCalGeaDialog::HelpText(int controlId) const { return FindHelpText(kHelp, controlId, strings::kHelpSetup); }
 
 int CVekCalGeaDialog::RecordGears() {
   return MachineConnected() ? RunRecorder<CVekCalRecDialog>(strings::kPositionRecordingTitle) : 0;

@@ -19,7 +19,4 @@ class CVekCalGeaDialog : public CVekGeaSetupDialog {
   CPropertySheet& Sheet() override { return sheet; }
   void ApplyFinalRules() override;
   UINT HelpText(int controlId) const override;
-
- private:
-  void Normalise(const std::vector<std::uint16_t>& source);
 };

@@ -49,23 +49,10 @@ void CVekCalGeaPGear::OnGearCountChosen() {
   auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_GEAR_COUNT));
   if (CurrentGearInverted()) {
     list->SetCurSel(gearCount - 1);
-    return Refuse(IDC_LOW_TRACK, strings::kLowAboveHigh);
+    return RefuseInvertedGear();
   }
   gearCount = gearCounts.at(static_cast<std::size_t>(list->GetCurSel()));
   ApplyGearCount();
-}
-
-void CVekCalGeaPGear::OnGearTabChanged(NMHDR*, LRESULT* result) {
-  auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(IDC_GEAR_TABS));
-  const int selected = tabs->GetCurSel();
-  if (selected != currentGear && CurrentGearInverted()) {
-    tabs->SetCurSel(currentGear);
-    Refuse(IDC_LOW_TRACK, strings::kLowAboveHigh);
-  } else {
-    currentGear = selected;
-    ShowGear();
-  }
-  *result = 0;
 }
 
 void CVekCalGeaPGear::OnRecordGears() {
@@ -74,7 +61,7 @@ void CVekCalGeaPGear::OnRecordGears() {
 
 BOOL CVekCalGeaPGear::OnKillActive() {
   if (Initialized() && CurrentGearInverted()) {
-    Refuse(IDC_LOW_TRACK, strings::kLowAboveHigh);
+    RefuseInvertedGear();
     return FALSE;
   }
   return CVekGearListPage::OnKillActive();

@@ -14,7 +14,6 @@ class CVekCalGeaPGear : public CVekGearListPage {
 
  protected:
   void OnGearCountChosen();
-  void OnGearTabChanged(NMHDR* notice, LRESULT* result);
   void OnRecordGears();
 
   DECLARE_MESSAGE_MAP()

@@ -1,6 +1,7 @@
 #include "CVekCalGeaPShift.h"
 
 #include "GearboxConfig.h"
+#include "NumberExchange.h"
 #include "runtime/strings.h"
 #include "setup_resource.h"
 #include "setup_strings.h"
@@ -14,10 +15,10 @@ CVekCalGeaPShift::CVekCalGeaPShift() : CVekGeaSetupPage(IDD_SHIFT_PAGE) {}
 
 void CVekCalGeaPShift::DoDataExchange(CDataExchange* dx) {
   CVekGeaSetupPage::DoDataExchange(dx);
-  DDX_Text(dx, IDC_GAP_TIME, gapTime);
-  DDX_Text(dx, IDC_DOWNSHIFT_RPM, downshiftMinSpeed);
-  DDX_Text(dx, IDC_UPSHIFT_RPM, upshiftMinSpeed);
-  DDX_Text(dx, IDC_ACCELERATOR, minAccelerator);
+  DDX_Number(dx, IDC_GAP_TIME, gapTime);
+  DDX_Number(dx, IDC_DOWNSHIFT_RPM, downshiftMinSpeed);
+  DDX_Number(dx, IDC_UPSHIFT_RPM, upshiftMinSpeed);
+  DDX_Number(dx, IDC_ACCELERATOR, minAccelerator);
 }
 
 BOOL CVekCalGeaPShift::OnInitDialog() {
@@ -41,7 +42,7 @@ BOOL CVekCalGeaPShift::OnKillActive() {
                           {upshiftMinSpeed, cfg::kMaxEngineSpeed, IDC_UPSHIFT_RPM, strings::kRpmOutOfLimits},
                           {minAccelerator, kMaxAccelerator, IDC_ACCELERATOR, strings::kAcceleratorOutOfLimits}};
   for (const Limit& limit : limits)
-    if (limit.value > limit.maximum) {
+    if (!InRange(limit.value, 0, limit.maximum)) {
       Refuse(limit.control, limit.message);
       return FALSE;
     }

@@ -27,7 +27,11 @@ BEGIN_MESSAGE_MAP(CVekCalRecDialog, CVekGeaRecorder)
 END_MESSAGE_MAP()
 
 CVekCalRecDialog::CVekCalRecDialog(CWnd* parent, CVekGeaSetupDialog* setup, const CString& caption)
-    : CVekGeaRecorder(IDD_GEAR_RECORDING, kGearRecordingControls, parent, setup, caption) {}
+    : CVekCalRecDialog(IDD_GEAR_RECORDING, kGearRecordingControls, parent, setup, caption) {}
+
+CVekCalRecDialog::CVekCalRecDialog(UINT templateId, const RecorderControls& controls, CWnd* parent,
+                                   CVekGeaSetupDialog* setup, const CString& caption)
+    : CVekGeaRecorder(templateId, controls, parent, setup, caption) {}
 
 BOOL CVekCalRecDialog::OnInitDialog() {
   CVekGeaRecorder::OnInitDialog();

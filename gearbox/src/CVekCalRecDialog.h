@@ -15,6 +15,10 @@ class CVekCalRecDialog : public CVekGeaRecorder {
   void OnHostTick() override;
 
  protected:
+  // A recorder of the same samples on another template (the paddle-shift recorder).
+  CVekCalRecDialog(UINT templateId, const RecorderControls& controls, CWnd* parent, CVekGeaSetupDialog* setup,
+                   const CString& caption);
+
   void OnRecordAndNext();
   void ComputeResult() override;
 
@@ -22,4 +26,10 @@ class CVekCalRecDialog : public CVekGeaRecorder {
   std::int32_t sampleCount = 0;
 
   DECLARE_MESSAGE_MAP()
+};
+
+// The recorder of the restricted potentiometer set-up, which records exactly as its twin.
+class CVekCliRecDialog : public CVekCalRecDialog {
+ public:
+  using CVekCalRecDialog::CVekCalRecDialog;
 };

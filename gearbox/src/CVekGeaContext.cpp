@@ -1,5 +1,7 @@
 #include "CVekGeaContext.h"
 
+#include "CVekCalGpdDialog.h"
+#include "CVekCliGpdDialog.h"
 #include "CVekGeaSetupDialog.h"
 #include "GearboxActions.h"
 #include "GearboxCheck.h"
@@ -140,7 +142,13 @@ void CVekGeaContext::OnLiveValueChanged(const CStringA& variable, std::int32_t& 
   if ((stateWord & state::kSettingAction) && Named(variable, name)) ReadDataInt(*this, variable, value);
 }
 
-void CVekGeaContext::OnValveTestChanged(const char* name) { OnLiveValueChanged(valveTestName, valveTestValue, name); }
+// The machine answers the paddle-shift recorder's valve commands in the valve test variable.
+void CVekGeaContext::OnValveTestChanged(const char* name) {
+  if (!(stateWord & state::kSettingAction) || !Named(valveTestName, name)) return;
+  ReadDataInt(*this, valveTestName, valveTestValue);
+  if (calGpd && calGpd->recorder) calGpd->RefreshValveButtons();
+  else if (cliGpd) cliGpd->RefreshValveButtons();
+}
 
 // Ticks and the loss of the connection concern only the gear recorders of the set-up dialogs,
 // which exist only while the setting action runs.

@@ -35,8 +35,10 @@ std::uint16_t& CVekGearListPage::Name(std::int32_t gear) const { return Word(Gea
 bool CVekGearListPage::CurrentGearInverted() const { return High(currentGear) < Low(currentGear); }
 
 void CVekGearListPage::PrepareGearList() {
-  lowValue.SubclassDlgItem(static_cast<UINT>(controls_.lowValue), this);
-  highValue.SubclassDlgItem(static_cast<UINT>(controls_.highValue), this);
+  if (HasLimits()) {
+    lowValue.SubclassDlgItem(static_cast<UINT>(controls_.lowValue), this);
+    highValue.SubclassDlgItem(static_cast<UINT>(controls_.highValue), this);
+  }
   const ValueRange range = SetupRange(Context(), kGearPosition);
   rangeLow = range.minimum;
   rangeHigh = range.maximum;
@@ -45,11 +47,13 @@ void CVekGearListPage::PrepareGearList() {
   FillGearCounts();
   FillGearNames();
   RebuildGearTabs();
+  if (!HasLimits()) return;
   for (int track : {controls_.lowTrack, controls_.highTrack})
     static_cast<CSliderCtrl*>(GetDlgItem(track))->SetRange(rangeLow, rangeHigh);
 }
 
 void CVekGearListPage::FillGearCounts() {
+  if (!controls_.count) return;
   auto* list = static_cast<CComboBox*>(GetDlgItem(controls_.count));
   list->ResetContent();
   gearCounts.clear();
@@ -61,6 +65,7 @@ void CVekGearListPage::FillGearCounts() {
 }
 
 void CVekGearListPage::FillGearNames() {
+  if (!controls_.name) return;
   auto* list = static_cast<CComboBox*>(GetDlgItem(controls_.name));
   list->ResetContent();
   nameCodes.clear();
@@ -91,8 +96,11 @@ void CVekGearListPage::ShowHigh() {
 }
 
 void CVekGearListPage::ShowGear() {
-  ShowLow();
-  ShowHigh();
+  if (HasLimits()) {
+    ShowLow();
+    ShowHigh();
+  }
+  if (!controls_.name) return;
   auto offered = std::find(nameCodes.begin(), nameCodes.end(), Name(currentGear));
   currentName = offered == nameCodes.end() ? kNeutralEntry : static_cast<std::int32_t>(offered - nameCodes.begin());
   static_cast<CComboBox*>(GetDlgItem(controls_.name))->SetCurSel(currentName);
@@ -134,6 +142,21 @@ void CVekGearListPage::ApplyGearCount() {
     UpdateByteSize(map);
     if (currentGear >= gearCount) SelectGear(gearCount - 1);
   });
+}
+
+void CVekGearListPage::RefuseInvertedGear() { Refuse(controls_.lowTrack, strings::kLowAboveHigh); }
+
+void CVekGearListPage::OnGearTabChanged(NMHDR*, LRESULT* result) {
+  auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(controls_.tabs));
+  const int selected = tabs->GetCurSel();
+  if (selected != currentGear && CurrentGearInverted()) {
+    tabs->SetCurSel(currentGear);
+    RefuseInvertedGear();
+  } else {
+    currentGear = selected;
+    ShowGear();
+  }
+  *result = 0;
 }
 
 void CVekGearListPage::OnGearNameChosen() {
@@ -180,7 +203,9 @@ void CVekGearListPage::OnHighStep(NMHDR* notice, LRESULT* result) {
 }
 
 void CVekGearListPage::PostNcDestroy() {
-  lowValue.UnsubclassWindow();
-  highValue.UnsubclassWindow();
+  if (HasLimits()) {
+    lowValue.UnsubclassWindow();
+    highValue.UnsubclassWindow();
+  }
   CVekGeaSetupPage::PostNcDestroy();
 }

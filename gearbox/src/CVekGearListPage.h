@@ -10,6 +10,8 @@
 #include "CVekGeaSetupPage.h"
 #include "runtime/CColorStatic.h"
 
+// A page without a gear count list, a name list or limits (the restricted pages, the speed-ratio
+// page) gives 0 for those ids.
 struct GearControls {
   int count, tabs, name;
   int lowTrack, lowSpin, lowValue;
@@ -30,7 +32,10 @@ class CVekGearListPage : public CVekGeaSetupPage {
   // The edited map grows or shrinks to the gear count.
   void ApplyGearCount();
   void RebuildGearTabs();
-  void ShowGear();
+  // The current gear's values; a page that shows more of the gear adds them.
+  virtual void ShowGear();
+  // The gear becomes the current one, its tab selected and its values shown.
+  void SelectGear(std::int32_t gear);
   void ShowLimitValue(int textId, std::uint16_t value);
   void PostNcDestroy() override;
 
@@ -38,8 +43,14 @@ class CVekGearListPage : public CVekGeaSetupPage {
   std::uint16_t& High(std::int32_t gear) const;
   std::uint16_t& Name(std::int32_t gear) const;
   bool CurrentGearInverted() const;  // its high limit below its low limit
+  const GearControls& Controls() const { return controls_; }
+
+  // The focus to the low limit's trackbar and 17505: the current gear may not be left.
+  void RefuseInvertedGear();
 
   // Notifications every gear page handles alike.
+  // Another tab: refused while the current gear's high limit is below its low limit.
+  void OnGearTabChanged(NMHDR* notice, LRESULT* result);
   void OnGearNameChosen();
   void OnGearNameCloseUp();
   void OnGearCountCloseUp();
@@ -59,7 +70,7 @@ class CVekGearListPage : public CVekGeaSetupPage {
  private:
   template <class Change>
   void WithGearControlsHidden(Change change);
-  void SelectGear(std::int32_t gear);
+  bool HasLimits() const { return controls_.lowTrack != 0; }
   void ShowLow();
   void ShowHigh();
 

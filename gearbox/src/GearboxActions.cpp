@@ -4,6 +4,10 @@
 
 #include "ActionRun.h"
 #include "CVekCalGeaDialog.h"
+#include "CVekCalGpdDialog.h"
+#include "CVekCalGstDialog.h"
+#include "CVekCliGeaDialog.h"
+#include "CVekCliGpdDialog.h"
 #include "CVekCalMapDialog.h"
 #include "CVekGeaContext.h"
 #include "GearboxCheck.h"
@@ -73,14 +77,23 @@ void RunSettingDialog(CVekGeaContext& ctx, ActionRun& run) {
       return RunActionDialog(ctx, run, ctx.calGea,
                              std::make_unique<CVekCalGeaDialog>(AfxGetMainWnd(), &ctx, title, ctx.gearboxMap),
                              state::kSettingAction);
-    case SetupKind::SpeedRatio:
     case SetupKind::FullPaddleShift:
+      return RunActionDialog(ctx, run, ctx.calGpd,
+                             std::make_unique<CVekCalGpdDialog>(AfxGetMainWnd(), &ctx, title, ctx.gearboxMap),
+                             state::kSettingAction);
+    case SetupKind::SpeedRatio:
+      return RunActionDialog(ctx, run, ctx.calGst,
+                             std::make_unique<CVekCalGstDialog>(AfxGetMainWnd(), &ctx, title, ctx.gearboxMap, right),
+                             state::kSettingAction);
     case SetupKind::RestrictedPaddleShift:
+      return RunActionDialog(ctx, run, ctx.cliGpd,
+                             std::make_unique<CVekCliGpdDialog>(AfxGetMainWnd(), &ctx, title, ctx.gearboxMap),
+                             state::kSettingAction);
     case SetupKind::RestrictedPotentiometer:
-      break;
+      return RunActionDialog(ctx, run, ctx.cliGea,
+                             std::make_unique<CVekCliGeaDialog>(AfxGetMainWnd(), &ctx, title, ctx.gearboxMap),
+                             state::kSettingAction);
   }
-  // No set-up dialog of this library fits: the action ends without one.
-  run.End(ctx);
 }
 
 // The message that refuses the setting, 0 when it may run.
@@ -158,7 +171,11 @@ void RunDeferredChecks(CVekGeaContext& ctx) {
 
 std::vector<CVekGeaSetupDialog*> OpenSetupDialogs(const CVekGeaContext& ctx) {
   std::vector<CVekGeaSetupDialog*> open;
+  if (ctx.calGpd) open.push_back(ctx.calGpd);
+  if (ctx.cliGpd) open.push_back(ctx.cliGpd);
   if (ctx.calGea) open.push_back(ctx.calGea);
+  if (ctx.cliGea) open.push_back(ctx.cliGea);
+  if (ctx.calGst) open.push_back(ctx.calGst);
   return open;
 }
 

@@ -126,3 +126,21 @@ void ApplyLeverInterventionRules(const CVekGeaContext& ctx, SetupWords& map) {
   else if (!ctx.throttleCommand) options &= ~kThrottleBlip;
   if (!(options & kUpshiftInterventions) || map[cfg::kGapTime] == 0) options &= ~kWholeProgrammedTime;
 }
+
+SetupWords PotentiometerSetupMap(CVekGeaContext& ctx, const SetupWords& received, std::uint16_t autoUpshiftAccelerator) {
+  StartingMap start = StartFrom(ctx.configState, received);
+  SetupWords map = start.words;
+  if (start.isDefault) map[cfg::kAutoUpshiftAccelerator] = autoUpshiftAccelerator;
+  else ResetOtherKindWords(map, autoUpshiftAccelerator);
+  if (start.isDefault || ctx.configState < kValid) {
+    NormaliseGearList(ctx, map);
+    if (HasLeverSwitch(ctx)) {
+      NormaliseLeverSwitch(ctx, map);
+      LimitShiftValues(map);
+    } else {
+      ClearLeverSwitch(map);
+    }
+  }
+  ApplyLeverInterventionRules(ctx, map);
+  return map;
+}

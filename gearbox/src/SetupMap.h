@@ -50,5 +50,11 @@ void LimitShiftValues(SetupWords& map);
 // "during all the programmed time" needs an upshift intervention and a gap time.
 void ApplyLeverInterventionRules(const CVekGeaContext& ctx, SetupWords& map);
 
+// The edited copy of a potentiometer set-up dialog (full rights and restricted): a map of another
+// gearbox kind keeps only what these dialogs show, and one that is not yet valid, and the default
+// map, are brought into a shape their pages can show. Word 36 takes the value given in the default
+// map too.
+SetupWords PotentiometerSetupMap(CVekGeaContext& ctx, const SetupWords& received, std::uint16_t autoUpshiftAccelerator);
+
 // Word 0 after the map has grown or shrunk.
 void UpdateByteSize(SetupWords& map);

@@ -276,49 +276,37 @@ INSTANTIATE_TEST_SUITE_P(
                 "done"}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
-// The full-rights potentiometer dialog opens only with the action right; this library has no
-// dialog yet for the other gearboxes and for restricted users, and the action then ends at once.
-struct NoDialog {
+// The action right is asked once; without it, or when it cannot be read (the host's error is
+// shown), the restricted dialog opens, and the action still ends once.
+struct NoRight {
   const char* what;
-  std::function<void(GearboxSetup&)> setup;
   std::function<void(host::TestHost&)> host;
   std::vector<std::string> boxes;
 };
 
-class WithoutADialog : public Actions, public ::testing::WithParamInterface<NoDialog> {};
+class WithoutTheRight : public Actions, public ::testing::WithParamInterface<NoRight> {};
 
-TEST_P(WithoutADialog, TheActionEndsWithoutOpeningOne) {
-  GearboxSetup setup;
-  GetParam().setup(setup);
-  Start(setup);
+TEST_P(WithoutTheRight, TheRestrictedDialogOpens) {
+  Start();
   GetParam().host(host);
+  std::vector<CString> pages;
+  Step([&pages](Ui dialog) {
+    pages = dialog.Item(kSheetTabs).Entries();
+    PressCancel(dialog);
+  });
   BeginSetting();
   EXPECT_EQ(BoxTexts(), GetParam().boxes);
+  EXPECT_THAT(pages, ElementsAre(L"Gears management", L"Switch management"));
   EXPECT_THAT(Sent(GetActionRights, "SETGEA_1"), SizeIs(1));
   EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
-  EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty()) << "a dialog opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, WithoutADialog,
-    ::testing::Values(
-        NoDialog{"no action right", [](GearboxSetup&) {},
-                 [](host::TestHost& h) { h.Set(8).actionRights["SETGEA_1"] = 0; }, {}},
-        NoDialog{"the action right cannot be read", [](GearboxSetup&) {},
-                 [](host::TestHost& h) { h.Fail(GetActionRights, ResultAccessRights); },
-                 {kTitle + "Action canceled\nAcces rights too low"}},
-        NoDialog{"a speed-ratio gearbox",
-                 [](GearboxSetup& s) {
-                   s.map = SpeedRatioMap().Words();
-                   s.roleTypes[kPosition] = kBySpeedRatio;
-                 },
-                 [](host::TestHost&) {}, {}},
-        NoDialog{"a paddle-shift gearbox",
-                 [](GearboxSetup& s) {
-                   s.map = PaddleShiftMap().Words();
-                   s.roleTypes[kPaddleA] = s.roleTypes[kPaddleB] = kOnOffInput;
-                 },
-                 [](host::TestHost&) {}, {}}),
+    Rights, WithoutTheRight,
+    ::testing::Values(NoRight{"no action right", [](host::TestHost& h) { h.Set(8).actionRights["SETGEA_1"] = 0; }, {}},
+                      NoRight{"the action right cannot be read",
+                              [](host::TestHost& h) { h.Fail(GetActionRights, ResultAccessRights); },
+                              {kTitle + "Action canceled\nAcces rights too low"}}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(Actions, TheMapMustBeAConfigurationItem) {

@@ -423,7 +423,7 @@ TEST_F(SetupDialog, TheShiftPageTestsItsValuesInOrderAndWantsNumbers) {
     dialog.Item(IDCANCEL).Click();
   });
   BeginSetting();
-  EXPECT_THAT(BoxTexts(), ElementsAre(kRpm, "Please enter an integer."));
+  EXPECT_THAT(BoxTexts(), ElementsAre(kRpm, kRpm)) << "an empty edit is out of range too";
 }
 
 struct SwitchOffer {

@@ -1,0 +1,6 @@
+#include "CVekCalGstPSheet.h"
+
+CVekCalGstPSheet::CVekCalGstPSheet() {
+  AddPage(&speedPage);
+  AddPage(&gearPage);
+}

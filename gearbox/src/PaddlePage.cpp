@@ -1,0 +1,29 @@
+#include "PaddlePage.h"
+
+#include "CheckErrors.h"
+#include "platform/controls.h"
+#include "runtime/strings.h"
+
+void PaddlePage::SetBit(std::size_t index, std::uint16_t bit, bool on) {
+  SetWord(index, on ? Word(index) | bit : Word(index) & ~bit);
+}
+
+void PaddlePage::Explain(int control, std::uint32_t stringId) { SetDlgItemText(control, LoadResString(stringId)); }
+
+void PaddlePage::Enable(int control, bool enable) { GetDlgItem(control)->EnableWindow(enable); }
+
+void PaddlePage::OfferBox(const BitBox& box, bool offered) {
+  Enable(box.control, offered);
+  SetChecked(box.control, offered && HasBit(box.word, box.bit));
+}
+
+void PaddlePage::TakeBoxes(const BitBox* boxes, std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k)
+    if (GetDlgItem(boxes[k].control)->IsWindowEnabled()) SetBit(boxes[k].word, boxes[k].bit, Checked(boxes[k].control));
+}
+
+BOOL PaddlePage::RefuseWith(int control, int code) {
+  GotoDlgCtrl(GetDlgItem(control));
+  ShowGpdCheckError(code);
+  return FALSE;
+}
