@@ -27,13 +27,19 @@ constexpr int kAutoUpshiftControls[] = {IDC_GPD_AUTO_UPSHIFT_RPM, IDC_GPD_AUTO_U
 
 }  // namespace
 
+template <std::size_t K>
+void CVekCalGpdShiup::OnBoxClicked() {
+  TakeBox(kBoxes[K]);
+}
+
+// The boxes by their index in kBoxes.
 BEGIN_MESSAGE_MAP(CVekCalGpdShiup, PaddlePage)
-ON_BN_CLICKED(IDC_GPD_UP_CUT_IGNITION, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_UP_MODIFY_IGNITION, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_UP_CUT_INJECTION, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_UP_WHOLE_TIME, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_ALLOW_REVERSE_TO_NEUTRAL, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_ALLOW_NEUTRAL_TO_FIRST, OnBoxClicked)
+ON_BN_CLICKED(IDC_GPD_UP_CUT_IGNITION, OnBoxClicked<0>)
+ON_BN_CLICKED(IDC_GPD_UP_MODIFY_IGNITION, OnBoxClicked<1>)
+ON_BN_CLICKED(IDC_GPD_UP_CUT_INJECTION, OnBoxClicked<2>)
+ON_BN_CLICKED(IDC_GPD_UP_WHOLE_TIME, OnBoxClicked<3>)
+ON_BN_CLICKED(IDC_GPD_ALLOW_REVERSE_TO_NEUTRAL, OnBoxClicked<4>)
+ON_BN_CLICKED(IDC_GPD_ALLOW_NEUTRAL_TO_FIRST, OnBoxClicked<5>)
 END_MESSAGE_MAP()
 
 CVekCalGpdShiup::CVekCalGpdShiup() : PaddlePage(IDD_PADDLE_UPSHIFT_PAGE) {}
@@ -58,8 +64,6 @@ BOOL CVekCalGpdShiup::OnInitDialog() {
   UpdateData(FALSE);
   return TRUE;
 }
-
-void CVekCalGpdShiup::OnBoxClicked() { TakeBoxes(kBoxes.data(), kBoxes.size()); }
 
 // The valve command delay after the cutoff and the precharge exclude each other; a text that is
 // no number counts as neither and is refused by its range below.
