@@ -265,7 +265,7 @@ TEST_P(PaddleGearPage, RefusesToBeLeft) {
     ShowPage(dialog, kShiftPage);
     EXPECT_EQ(Pages(dialog).size(), 7u);
     EXPECT_EQ(dialog.Item(kSheetTabs).Selection(), kGearPage);
-    EXPECT_EQ(Focused(), GetParam().focus == IDC_GPD_GEAR_COUNT ? Focused() : GetParam().focus);
+    EXPECT_EQ(Focused(), GetParam().focus);
   });
   BeginSetting(kAction);
   EXPECT_THAT(BoxTexts(), ElementsAre(GetParam().message));
