@@ -12,7 +12,7 @@ struct Limit {
   int maximum;
 };
 
-constexpr std::array<Limit, 5> kLimits = {{{IDC_GPD_DOWN_MAX_RPM, paddle::kMaxEngineSpeed},
+constexpr std::array<Limit, 5> kLimits = {{{IDC_GPD_DOWN_MAX_RPM, cfg::kMaxEngineSpeed},
                                            {IDC_GPD_DOWN_MAX_ACCELERATOR, paddle::kMaxAccelerator},
                                            {IDC_GPD_DOWN_DELAY, paddle::kMaxTime},
                                            {IDC_GPD_DOWN_HOLD, paddle::kMaxTime},

@@ -74,7 +74,7 @@ BOOL CVekCalGpdShiup::OnKillActive() {
   for (std::size_t k = 0; k < kValveTimes; ++k)
     if (!InRange(values[k], 0, paddle::kMaxTime)) return RefuseWith(kEdits[k], gpd_code::kUpshift);
   if (AutoUpshift()) {
-    if (!InRange(values[kAutoSpeed], 0, paddle::kMaxEngineSpeed))
+    if (!InRange(values[kAutoSpeed], 0, cfg::kMaxEngineSpeed))
       return RefuseWith(kEdits[kAutoSpeed], gpd_code::kUpshift);
     if (!InRange(values[kAutoAccelerator], 0, paddle::kMaxAccelerator))
       return RefuseWith(kEdits[kAutoAccelerator], gpd_code::kUpshift);

@@ -12,7 +12,6 @@
 namespace paddle {
 constexpr int kMinWaitTime = 100;       // ms
 constexpr int kMaxTime = 10000;         // ms, every time of these pages
-constexpr int kMaxEngineSpeed = 60000;  // rpm
 constexpr int kMaxAccelerator = 1000;
 constexpr int kMaxRetries = 100;
 constexpr int kMaxPressure = 65535;  // mbar
