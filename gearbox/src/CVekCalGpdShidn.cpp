@@ -12,7 +12,7 @@ struct Limit {
   int maximum;
 };
 
-constexpr std::array<Limit, 5> kLimits = {{{IDC_GPD_DOWN_MAX_RPM, paddle::kMaxEngineSpeed},
+constexpr std::array<Limit, 5> kLimits = {{{IDC_GPD_DOWN_MAX_RPM, cfg::kMaxEngineSpeed},
                                            {IDC_GPD_DOWN_MAX_ACCELERATOR, paddle::kMaxAccelerator},
                                            {IDC_GPD_DOWN_DELAY, paddle::kMaxTime},
                                            {IDC_GPD_DOWN_HOLD, paddle::kMaxTime},
@@ -28,11 +28,17 @@ constexpr std::array<BitBox, 4> kBoxes = {{{IDC_GPD_ALLOW_FIRST_TO_NEUTRAL, cfg:
 
 }  // namespace
 
+template <std::size_t K>
+void CVekCalGpdShidn::OnBoxClicked() {
+  TakeBox(kBoxes[K]);
+}
+
+// The boxes by their index in kBoxes.
 BEGIN_MESSAGE_MAP(CVekCalGpdShidn, PaddlePage)
-ON_BN_CLICKED(IDC_GPD_ALLOW_FIRST_TO_NEUTRAL, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_ALLOW_NEUTRAL_TO_REVERSE, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_DOWN_CUT_IGNITION, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_DOWN_THROTTLE_BLIP, OnBoxClicked)
+ON_BN_CLICKED(IDC_GPD_ALLOW_FIRST_TO_NEUTRAL, OnBoxClicked<0>)
+ON_BN_CLICKED(IDC_GPD_ALLOW_NEUTRAL_TO_REVERSE, OnBoxClicked<1>)
+ON_BN_CLICKED(IDC_GPD_DOWN_CUT_IGNITION, OnBoxClicked<2>)
+ON_BN_CLICKED(IDC_GPD_DOWN_THROTTLE_BLIP, OnBoxClicked<3>)
 END_MESSAGE_MAP()
 
 CVekCalGpdShidn::CVekCalGpdShidn() : PaddlePage(IDD_PADDLE_DOWNSHIFT_PAGE) {}
@@ -57,8 +63,6 @@ BOOL CVekCalGpdShidn::OnInitDialog() {
   UpdateData(FALSE);
   return TRUE;
 }
-
-void CVekCalGpdShidn::OnBoxClicked() { TakeBoxes(kBoxes.data(), kBoxes.size()); }
 
 BOOL CVekCalGpdShidn::OnKillActive() {
   if (!Initialized()) return TRUE;

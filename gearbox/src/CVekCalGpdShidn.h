@@ -19,6 +19,8 @@ class CVekCalGpdShidn : public PaddlePage {
   BOOL OnInitDialog() override;
   BOOL OnKillActive() override;
 
+  // A click on the page's box of that index.
+  template <std::size_t K>
   void OnBoxClicked();
 
   DECLARE_MESSAGE_MAP()

@@ -27,13 +27,19 @@ constexpr int kAutoUpshiftControls[] = {IDC_GPD_AUTO_UPSHIFT_RPM, IDC_GPD_AUTO_U
 
 }  // namespace
 
+template <std::size_t K>
+void CVekCalGpdShiup::OnBoxClicked() {
+  TakeBox(kBoxes[K]);
+}
+
+// The boxes by their index in kBoxes.
 BEGIN_MESSAGE_MAP(CVekCalGpdShiup, PaddlePage)
-ON_BN_CLICKED(IDC_GPD_UP_CUT_IGNITION, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_UP_MODIFY_IGNITION, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_UP_CUT_INJECTION, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_UP_WHOLE_TIME, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_ALLOW_REVERSE_TO_NEUTRAL, OnBoxClicked)
-ON_BN_CLICKED(IDC_GPD_ALLOW_NEUTRAL_TO_FIRST, OnBoxClicked)
+ON_BN_CLICKED(IDC_GPD_UP_CUT_IGNITION, OnBoxClicked<0>)
+ON_BN_CLICKED(IDC_GPD_UP_MODIFY_IGNITION, OnBoxClicked<1>)
+ON_BN_CLICKED(IDC_GPD_UP_CUT_INJECTION, OnBoxClicked<2>)
+ON_BN_CLICKED(IDC_GPD_UP_WHOLE_TIME, OnBoxClicked<3>)
+ON_BN_CLICKED(IDC_GPD_ALLOW_REVERSE_TO_NEUTRAL, OnBoxClicked<4>)
+ON_BN_CLICKED(IDC_GPD_ALLOW_NEUTRAL_TO_FIRST, OnBoxClicked<5>)
 END_MESSAGE_MAP()
 
 CVekCalGpdShiup::CVekCalGpdShiup() : PaddlePage(IDD_PADDLE_UPSHIFT_PAGE) {}
@@ -59,8 +65,6 @@ BOOL CVekCalGpdShiup::OnInitDialog() {
   return TRUE;
 }
 
-void CVekCalGpdShiup::OnBoxClicked() { TakeBoxes(kBoxes.data(), kBoxes.size()); }
-
 // The valve command delay after the cutoff and the precharge exclude each other; a text that is
 // no number counts as neither and is refused by its range below.
 BOOL CVekCalGpdShiup::OnKillActive() {
@@ -70,7 +74,7 @@ BOOL CVekCalGpdShiup::OnKillActive() {
   for (std::size_t k = 0; k < kValveTimes; ++k)
     if (!InRange(values[k], 0, paddle::kMaxTime)) return RefuseWith(kEdits[k], gpd_code::kUpshift);
   if (AutoUpshift()) {
-    if (!InRange(values[kAutoSpeed], 0, paddle::kMaxEngineSpeed))
+    if (!InRange(values[kAutoSpeed], 0, cfg::kMaxEngineSpeed))
       return RefuseWith(kEdits[kAutoSpeed], gpd_code::kUpshift);
     if (!InRange(values[kAutoAccelerator], 0, paddle::kMaxAccelerator))
       return RefuseWith(kEdits[kAutoAccelerator], gpd_code::kUpshift);

@@ -26,7 +26,6 @@ const GearControls kGearControls{IDC_GST_GEAR_COUNT,
                                   IDC_GST_RATIO_SPIN, IDC_GST_RATIO_VALUE, IDC_GST_RATIO_LABEL}};
 const RatioControls kRatioControls{IDC_GST_RATIO_TRACK, IDC_GST_RATIO_SPIN, IDC_GST_RATIO_VALUE};
 
-constexpr std::size_t kTolerance = 19;  // fraction of 65536
 constexpr int kHighestTolerance = 65535;
 constexpr int kMaxDelay = 10000;  // ms
 
@@ -92,7 +91,7 @@ void CVekCalGstPGear::PostNcDestroy() {
 // and 65535 reads 0.999984.
 void CVekCalGstPGear::ShowTolerance() {
   CString text;
-  text.Format(L"%1u.%0.6u", 0u, static_cast<unsigned>((std::uint64_t{Word(kTolerance)} * 1000000u) >> 16));
+  text.Format(L"%1u.%0.6u", 0u, static_cast<unsigned>((std::uint64_t{Word(cfg::kSpeedTolerance)} * 1000000u) >> 16));
   SetDlgItemText(IDC_GST_TOLERANCE_VALUE, text);
 }
 
@@ -100,10 +99,10 @@ void CVekCalGstPGear::ShowTolerance() {
 void CVekCalGstPGear::OnToleranceStep(NMHDR* notice, LRESULT* result) {
   const int step = ToleranceStep(notice->idFrom);
   const int delta = reinterpret_cast<NMUPDOWN*>(notice)->iDelta;
-  int tolerance = Word(kTolerance);
+  int tolerance = Word(cfg::kSpeedTolerance);
   if (delta < 0) tolerance = std::min(tolerance + step, kHighestTolerance);
   if (delta > 0) tolerance = std::max(tolerance - step, 0);
-  Word(kTolerance) = static_cast<std::uint16_t>(tolerance);
+  Word(cfg::kSpeedTolerance) = static_cast<std::uint16_t>(tolerance);
   ShowTolerance();
   *result = 0;
 }

@@ -17,10 +17,7 @@ void PaddlePage::OfferBox(const BitBox& box, bool offered) {
   SetChecked(box.control, offered && HasBit(box.word, box.bit));
 }
 
-void PaddlePage::TakeBoxes(const BitBox* boxes, std::size_t count) {
-  for (std::size_t k = 0; k < count; ++k)
-    if (GetDlgItem(boxes[k].control)->IsWindowEnabled()) SetBit(boxes[k].word, boxes[k].bit, Checked(boxes[k].control));
-}
+void PaddlePage::TakeBox(const BitBox& box) { SetBit(box.word, box.bit, Checked(box.control)); }
 
 BOOL PaddlePage::RefuseWith(int control, int code) {
   GotoDlgCtrl(GetDlgItem(control));

@@ -12,7 +12,6 @@
 namespace paddle {
 constexpr int kMinWaitTime = 100;       // ms
 constexpr int kMaxTime = 10000;         // ms, every time of these pages
-constexpr int kMaxEngineSpeed = 60000;  // rpm
 constexpr int kMaxAccelerator = 1000;
 constexpr int kMaxRetries = 100;
 constexpr int kMaxPressure = 65535;  // mbar
@@ -38,8 +37,8 @@ class PaddlePage : public CVekGeaSetupPage {
   void Enable(int control, bool enable);
   // Enabled and showing its bit when offered, else disabled and clear.
   void OfferBox(const BitBox& box, bool offered);
-  // After a click on one of the boxes: each enabled box gives its bit its state.
-  void TakeBoxes(const BitBox* boxes, std::size_t count);
+  // After a click on the box: its bit follows it, and no other bit changes.
+  void TakeBox(const BitBox& box);
   // The focus to the control, then the message of the paddle-shift error table; the page stays.
   BOOL RefuseWith(int control, int code);
 };

@@ -265,7 +265,7 @@ TEST_P(PaddleGearPage, RefusesToBeLeft) {
     ShowPage(dialog, kShiftPage);
     EXPECT_EQ(Pages(dialog).size(), 7u);
     EXPECT_EQ(dialog.Item(kSheetTabs).Selection(), kGearPage);
-    EXPECT_EQ(Focused(), GetParam().focus == IDC_GPD_GEAR_COUNT ? Focused() : GetParam().focus);
+    EXPECT_EQ(Focused(), GetParam().focus);
   });
   BeginSetting(kAction);
   EXPECT_THAT(BoxTexts(), ElementsAre(GetParam().message));
@@ -537,6 +537,24 @@ TEST_F(PaddleDialog, ABlipIsOfferedWithAMotorisedThrottle) {
       setup);
   ASSERT_THAT(MapWrites(), SizeIs(1));
   EXPECT_EQ(Written()[16], 0x0002 | 0x1000);
+}
+
+// A click on a box changes its own bit only: the downshift boxes still show the ignition cut that
+// the choice of an on-off lever switch has taken away, and a click on a permission keeps it away.
+TEST_F(PaddleDialog, ABoxChangesOnlyItsOwnBit) {
+  GearboxSetup setup = WithMap(StablePaddleMap().Set(16, 0x0002 | 0x2000));
+  setup.roleTypes[kSwitch] = kOnOffInput;
+  OkAfter(
+      [](Ui dialog) {
+        ShowPage(dialog, kLeverPage);
+        dialog.Item(IDC_GPD_SWITCH_TYPE).Choose(L"On-Off switch");
+        ShowPage(dialog, kDownshiftPage);
+        EXPECT_TRUE(dialog.Item(IDC_GPD_ALLOW_FIRST_TO_NEUTRAL).Click());
+      },
+      setup);
+  ASSERT_THAT(MapWrites(), SizeIs(1));
+  EXPECT_EQ(Written()[16], 0x0001);
+  EXPECT_EQ(Written()[22], 0x04);
 }
 
 // Without the request switch the ECU never shifts up by itself: 60000 rpm and 1000.

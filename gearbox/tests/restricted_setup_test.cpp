@@ -145,6 +145,20 @@ TEST_F(Restricted, APaddleShiftGearAtRatio0IsRefused) {
   EXPECT_THAT(MapWrites(), IsEmpty());
 }
 
+TEST_F(Restricted, APaddleShiftGearAtRatio0IsNotRecorded) {
+  Open(PaddleSetup());
+  Step([this](Ui dialog) {
+    dialog.Item(IDC_CLI_GPD_GEAR_TABS).ClickTab(2);
+    Drag(dialog, IDC_CLI_GPD_RATIO_TRACK, 0);
+    dialog.Item(IDC_CLI_GPD_RECORD_GEARS).Click();
+    focused = Focused();
+  });
+  BeginSetting(kAction);
+  EXPECT_THAT(BoxTexts(), ElementsAre("The speed ratio can only be 0 at neutral gear"));
+  EXPECT_EQ(focused, IDC_CLI_GPD_RATIO_TRACK);
+  EXPECT_THAT(ValveCommands(), IsEmpty()) << "no recorder opened";
+}
+
 TEST_F(Restricted, APaddleShiftGearReversedOnAnotherTabIsRefusedAndShown) {
   Open(PaddleSetup());
   OkAfter([](Ui dialog) {
