@@ -445,6 +445,25 @@ TEST_F(Actions, TheSecondDialogsTransferEndsItsOwnActionAndItsCancelClosesTheFir
   ExpectIdle();
 }
 
+// While the second dialog's transfer has not ended (an error code of 0 leaves it open), the first
+// dialog may still be confirmed: its map is sent, and since the end of a transfer names only the
+// latest action, the first action ends at once instead of waiting for it.
+TEST_F(Actions, TheFirstDialogsOkWhileTheSecondsTransferIsOpenEndsTheFirstAction) {
+  Start();
+  Item(kGearboxMap).transferErrorText = "no error after all";
+  HostStep([&] { BeginSetting("SETGEA_2"); });
+  Step(AddAGearThenOk);
+  Step([](Ui outer) {
+    outer.Item(IDC_GEAR_COUNT).Choose(3);
+    PressOk(outer);
+  });
+  BeginSetting("SETGEA_1");
+  EXPECT_EQ(MapSends(), 2u);
+  EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
+  behaviour->Call("RSTSETGEA", "SETGEA_2");
+  ExpectIdle();
+}
+
 // The scale-input action begun again while its dialog is open starts again under the new name.
 TEST_F(Actions, ASecondScaleInputBeginOpensASecondDialog) {
   Start();
