@@ -31,17 +31,17 @@ END_MESSAGE_MAP()
 
 CVekCalMapDialog::CVekCalMapDialog(CWnd* parent, CVekGeaContext* ctx, const CString& caption,
                                    const std::vector<std::uint16_t>& source)
-    : CDialog(IDD_MAP_SCALE, parent), context(ctx), title(caption), edited(source) {
-  ReadInput(kMapWords[context->selectedMap].vertical, verticalName, verticalId);
+    : CDialog(IDD_MAP_SCALE, parent), context(ctx), title(caption), edited(source), selectedMap(ctx->selectedMap) {
+  ReadInput(kMapWords[selectedMap].vertical, verticalName, verticalId);
   if (TwoAxes()) {
-    ReadInput(kMapWords[context->selectedMap].horizontal, horizontalName, horizontalId);
+    ReadInput(kMapWords[selectedMap].horizontal, horizontalName, horizontalId);
   } else {
     horizontalName = context->roleName[kGearPosition];
     ReadVariableId(*context, horizontalName, horizontalId);
   }
 }
 
-bool CVekCalMapDialog::TwoAxes() const { return kMapWords[context->selectedMap].horizontal != 0; }
+bool CVekCalMapDialog::TwoAxes() const { return kMapWords[selectedMap].horizontal != 0; }
 
 void CVekCalMapDialog::ReadInput(std::size_t word, CStringA& name, std::int32_t& id) {
   GearboxConfig map(edited);
@@ -114,7 +114,7 @@ void CVekCalMapDialog::StoreInput(std::size_t word, std::int32_t id) {
 
 void CVekCalMapDialog::OnOK() {
   CDialog::OnOK();
-  StoreInput(kMapWords[context->selectedMap].vertical, verticalId);
-  if (TwoAxes()) StoreInput(kMapWords[context->selectedMap].horizontal, horizontalId);
+  StoreInput(kMapWords[selectedMap].vertical, verticalId);
+  if (TwoAxes()) StoreInput(kMapWords[selectedMap].horizontal, horizontalId);
   ApplyMapChange(*context, edited, *run);
 }
