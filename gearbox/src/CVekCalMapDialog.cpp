@@ -78,16 +78,11 @@ int CVekCalMapDialog::FillScaleCombo(int comboId, std::int32_t id) {
   return selection;
 }
 
-// "NO DATA" names no input.
+// The entry "NO DATA" names no variable of the host: its identifier is -1.
 void CVekCalMapDialog::TakeChoice(int comboId, std::int32_t& index, CStringA& name, std::int32_t& id) {
   index = static_cast<CComboBox*>(GetDlgItem(comboId))->GetCurSel();
-  if (index > 0) {
-    name = candidates.at(static_cast<std::size_t>(index - 1));
-    id = FindVariableIndex(*context, name);
-  } else {
-    name = LoadResStringA(strings::kNoData);
-    id = -1;
-  }
+  name = index > 0 ? candidates.at(static_cast<std::size_t>(index - 1)) : LoadResStringA(strings::kNoData);
+  id = FindVariableIndex(*context, name);
 }
 
 void CVekCalMapDialog::OnVerticalChosen() { TakeChoice(IDC_VERTICAL_INPUT, verticalIndex, verticalName, verticalId); }

@@ -85,6 +85,8 @@ TEST_F(MapDialog, NoDataIsWrittenAsThePairOfNoInput) {
     dialog.Item(IDOK).Click();
   });
   BeginMap(kIgnitionAdvance);
+  EXPECT_THAT(Sent(GetDataId, "NO DATA"), SizeIs(1)) << "the chosen entry's identifier is asked";
+  EXPECT_THAT(BoxTexts(), IsEmpty());
   ASSERT_THAT(MapWrites(), SizeIs(1));
   EXPECT_EQ(MapWrites()[0], PotentiometerMap().Words());
 }
