@@ -226,6 +226,36 @@ TEST_F(Actions, ATransferErrorWithoutCodeOrTextAndTheNoticesOfOtherVariables) {
   EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
 }
 
+// An error code the host cannot give is reported by the host access, and the action ends.
+TEST_F(Actions, AnUnreadableTransferErrorEndsTheAction) {
+  Start();
+  Item(kGearboxMap).transferErrorText = "Machine timeout";
+  host.Fail(GetTransferError, ResultDataError, kGearboxMap);
+  Step(AddAGearThenOk);
+  BeginSetting();
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + "Action canceled\nDll data error"));
+  EXPECT_THAT(Sent(GetTransferErrorText, kGearboxMap), IsEmpty());
+  EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
+  ExpectIdle();
+}
+
+// The scale-input action's transfer error, whose text the host cannot give.
+TEST_F(Actions, TheScaleInputActionsTransferError) {
+  Start();
+  Item(kListedInput).label = "Engine speed";
+  Item(kGearboxMap).transferError = 5;
+  host.Fail(GetTransferErrorText, ResultDataError, kGearboxMap);
+  Step([](Ui dialog) {
+    dialog.Item(IDC_VERTICAL_INPUT).Choose(L"Engine speed");
+    PressOk(dialog);
+  });
+  const std::string action = BeginScaleInputsOf(0);
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + "Action canceled\nDll data error",
+                                      kTitle + "Final transmission error\nAction aborted"));
+  EXPECT_THAT(Ended(), ElementsAre(action));
+  ExpectIdle();
+}
+
 // Refused begins: the message, then EndAction with the begin's name.
 struct Refusal {
   const char* what;
