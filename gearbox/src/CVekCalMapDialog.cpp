@@ -31,17 +31,17 @@ END_MESSAGE_MAP()
 
 CVekCalMapDialog::CVekCalMapDialog(CWnd* parent, CVekGeaContext* ctx, const CString& caption,
                                    const std::vector<std::uint16_t>& source)
-    : CDialog(IDD_MAP_SCALE, parent), context(ctx), title(caption), edited(source) {
-  ReadInput(kMapWords[context->selectedMap].vertical, verticalName, verticalId);
+    : CDialog(IDD_MAP_SCALE, parent), context(ctx), title(caption), edited(source), selectedMap(ctx->selectedMap) {
+  ReadInput(kMapWords[selectedMap].vertical, verticalName, verticalId);
   if (TwoAxes()) {
-    ReadInput(kMapWords[context->selectedMap].horizontal, horizontalName, horizontalId);
+    ReadInput(kMapWords[selectedMap].horizontal, horizontalName, horizontalId);
   } else {
     horizontalName = context->roleName[kGearPosition];
     ReadVariableId(*context, horizontalName, horizontalId);
   }
 }
 
-bool CVekCalMapDialog::TwoAxes() const { return kMapWords[context->selectedMap].horizontal != 0; }
+bool CVekCalMapDialog::TwoAxes() const { return kMapWords[selectedMap].horizontal != 0; }
 
 void CVekCalMapDialog::ReadInput(std::size_t word, CStringA& name, std::int32_t& id) {
   GearboxConfig map(edited);
@@ -78,16 +78,11 @@ int CVekCalMapDialog::FillScaleCombo(int comboId, std::int32_t id) {
   return selection;
 }
 
-// "NO DATA" names no input.
+// The entry "NO DATA" names no variable of the host: its identifier is -1.
 void CVekCalMapDialog::TakeChoice(int comboId, std::int32_t& index, CStringA& name, std::int32_t& id) {
   index = static_cast<CComboBox*>(GetDlgItem(comboId))->GetCurSel();
-  if (index > 0) {
-    name = candidates.at(static_cast<std::size_t>(index - 1));
-    id = FindVariableIndex(*context, name);
-  } else {
-    name = LoadResStringA(strings::kNoData);
-    id = -1;
-  }
+  name = index > 0 ? candidates.at(static_cast<std::size_t>(index - 1)) : LoadResStringA(strings::kNoData);
+  id = FindVariableIndex(*context, name);
 }
 
 void CVekCalMapDialog::OnVerticalChosen() { TakeChoice(IDC_VERTICAL_INPUT, verticalIndex, verticalName, verticalId); }
@@ -114,7 +109,7 @@ void CVekCalMapDialog::StoreInput(std::size_t word, std::int32_t id) {
 
 void CVekCalMapDialog::OnOK() {
   CDialog::OnOK();
-  StoreInput(kMapWords[context->selectedMap].vertical, verticalId);
-  if (TwoAxes()) StoreInput(kMapWords[context->selectedMap].horizontal, horizontalId);
+  StoreInput(kMapWords[selectedMap].vertical, verticalId);
+  if (TwoAxes()) StoreInput(kMapWords[selectedMap].horizontal, horizontalId);
   ApplyMapChange(*context, edited, *run);
 }

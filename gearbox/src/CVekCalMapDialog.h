@@ -29,6 +29,8 @@ class CVekCalMapDialog : public CDialog {
   NameArray candidates;
   ActionRun* run = nullptr;             // the action the dialog was opened for
   CVekCalMapDialog* outer = nullptr;    // the scale-input dialog open when this one opened
+  // The map the action named when the dialog opened; a second action over this one names another.
+  const std::int32_t selectedMap;
 
  protected:
   // The "NO DATA" entry, then each candidate's label; the entry of the named input selected.

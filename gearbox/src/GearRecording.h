@@ -7,8 +7,9 @@
 #include <vector>
 
 // Mean position of each gear, in gear order, and the position input's range: each gear's limits
-// lie 40 % of the way towards its neighbours' means (towards the range's ends for a gear without
-// a neighbour on that side), clamped into the range.
+// lie 40 % of the way towards its neighbours' means; the lowest mean's low limit and the highest
+// mean's high limit mirror the gap to their one neighbour, and a gear without any neighbour
+// reaches 40 % of the way towards the range's ends. The limits are clamped into the range.
 void ComputeGearLimits(std::vector<std::uint16_t>& edited, const std::vector<std::uint32_t>& means,
                        std::int32_t rangeLow, std::int32_t rangeHigh);
 

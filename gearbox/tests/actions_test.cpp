@@ -226,6 +226,36 @@ TEST_F(Actions, ATransferErrorWithoutCodeOrTextAndTheNoticesOfOtherVariables) {
   EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
 }
 
+// An error code the host cannot give is reported by the host access, and the action ends.
+TEST_F(Actions, AnUnreadableTransferErrorEndsTheAction) {
+  Start();
+  Item(kGearboxMap).transferErrorText = "Machine timeout";
+  host.Fail(GetTransferError, ResultDataError, kGearboxMap);
+  Step(AddAGearThenOk);
+  BeginSetting();
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + "Action canceled\nDll data error"));
+  EXPECT_THAT(Sent(GetTransferErrorText, kGearboxMap), IsEmpty());
+  EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
+  ExpectIdle();
+}
+
+// The scale-input action's transfer error, whose text the host cannot give.
+TEST_F(Actions, TheScaleInputActionsTransferError) {
+  Start();
+  Item(kListedInput).label = "Engine speed";
+  Item(kGearboxMap).transferError = 5;
+  host.Fail(GetTransferErrorText, ResultDataError, kGearboxMap);
+  Step([](Ui dialog) {
+    dialog.Item(IDC_VERTICAL_INPUT).Choose(L"Engine speed");
+    PressOk(dialog);
+  });
+  const std::string action = BeginScaleInputsOf(0);
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + "Action canceled\nDll data error",
+                                      kTitle + "Final transmission error\nAction aborted"));
+  EXPECT_THAT(Ended(), ElementsAre(action));
+  ExpectIdle();
+}
+
 // Refused begins: the message, then EndAction with the begin's name.
 struct Refusal {
   const char* what;
@@ -442,6 +472,25 @@ TEST_F(Actions, TheSecondDialogsTransferEndsItsOwnActionAndItsCancelClosesTheFir
   BeginSetting("SETGEA_1");
   EXPECT_THAT(MapWrites(), SizeIs(1));
   EXPECT_THAT(Ended(), ElementsAre("SETGEA_2", "SETGEA_1"));
+  ExpectIdle();
+}
+
+// While the second dialog's transfer has not ended (an error code of 0 leaves it open), the first
+// dialog may still be confirmed: its map is sent, and since the end of a transfer names only the
+// latest action, the first action ends at once instead of waiting for it.
+TEST_F(Actions, TheFirstDialogsOkWhileTheSecondsTransferIsOpenEndsTheFirstAction) {
+  Start();
+  Item(kGearboxMap).transferErrorText = "no error after all";
+  HostStep([&] { BeginSetting("SETGEA_2"); });
+  Step(AddAGearThenOk);
+  Step([](Ui outer) {
+    outer.Item(IDC_GEAR_COUNT).Choose(3);
+    PressOk(outer);
+  });
+  BeginSetting("SETGEA_1");
+  EXPECT_EQ(MapSends(), 2u);
+  EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
+  behaviour->Call("RSTSETGEA", "SETGEA_2");
   ExpectIdle();
 }
 

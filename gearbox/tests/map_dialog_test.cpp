@@ -85,6 +85,8 @@ TEST_F(MapDialog, NoDataIsWrittenAsThePairOfNoInput) {
     dialog.Item(IDOK).Click();
   });
   BeginMap(kIgnitionAdvance);
+  EXPECT_THAT(Sent(GetDataId, "NO DATA"), SizeIs(1)) << "the chosen entry's identifier is asked";
+  EXPECT_THAT(BoxTexts(), IsEmpty());
   ASSERT_THAT(MapWrites(), SizeIs(1));
   EXPECT_EQ(MapWrites()[0], PotentiometerMap().Words());
 }
@@ -160,6 +162,28 @@ TEST_F(MapDialog, CancelAndAnUnchangedOkWriteNothing) {
   EXPECT_THAT(MapWrites(), IsEmpty());
   EXPECT_EQ(MapSends(), 0u);
   EXPECT_THAT(Ended(), ElementsAre(first, second));
+}
+
+// A second scale-input action over the first names another map; the first dialog, confirmed
+// while the second's transfer is still open (an error code of 0), writes its own map's words.
+TEST_F(MapDialog, TheFirstDialogWritesItsOwnMapAfterASecondAction) {
+  StartWithCandidates();
+  Item(kGearboxMap).transferErrorText = "no error after all";
+  HostStep([&] { BeginMap(0); });
+  Step([](Ui inner) {
+    inner.Item(IDC_VERTICAL_INPUT).Choose(L"Engine speed");
+    inner.Item(IDOK).Click();
+  });
+  Step([](Ui outer) {
+    outer.Item(IDC_VERTICAL_INPUT).Choose(L"Engine load");
+    outer.Item(IDOK).Click();
+  });
+  BeginMap(kIgnitionAdvance);
+  ASSERT_THAT(MapWrites(), SizeIs(2));
+  Words expected = PotentiometerMap().Words();
+  expected[47] = static_cast<std::uint16_t>(Id("SCALE_LOAD") & 0xFFFF);
+  expected[48] = static_cast<std::uint16_t>(static_cast<std::uint32_t>(Id("SCALE_LOAD")) >> 16);
+  EXPECT_EQ(MapWrites()[1], expected) << "only the ignition advance map's vertical input changes";
 }
 
 // A label the host cannot give reads NO DATA; the failure is reported.

@@ -2,8 +2,9 @@
 // recorder as a person sees it, and the limits it computes into the map that OK writes.
 #include <gmock/gmock.h>
 
-#include "setup_fixture.h"
+#include "ratio_resource.h"
 #include "setup_resource.h"
+#include "variant_fixture.h"
 
 namespace gearbox_test {
 namespace {
@@ -249,6 +250,56 @@ TEST_F(Recording, TheRecordedLimitsAreShownOnTheGearPage) {
   BeginSetting();
   EXPECT_THAT(MapWrites(), IsEmpty());
 }
+
+// The speed-ratio recorder shows the sample's ratio of engine speed to tailshaft speed; a vehicle
+// or engine that stands (0, or -1 for a speed the host cannot give) ends the recording with 17621
+// once, the set-up dialog staying open.
+struct Standstill {
+  const char* what;
+  std::int32_t vehicle, engine;
+};
+
+class RatioStandstill : public Recording, public ::testing::WithParamInterface<Standstill> {};
+
+TEST_P(RatioStandstill, EndsTheRatioRecording) {
+  Start(RatioSetup());
+  Step([](Ui dialog) {
+    dialog.Item(kSheetTabs).ClickTab(1);
+    dialog.Item(IDC_GST_RECORD_GEARS).Click();
+  });
+  InRecorder([&](Ui recorder) {
+    EXPECT_EQ(recorder.Item(IDC_REC_GEAR_NAME).Text(), L"REVERSE");
+    behaviour->SetLive("VHCSETGEA", kLiveValues[1], 1024);
+    behaviour->SetLive("ENGSETGEA", kEngineSpeed, 3000);
+    recorder.Item(IDC_REC_NEXT).Click();
+    EXPECT_EQ(recorder.Item(IDC_REC_VALUE).Text(), L"0.00000");
+    Tick();
+    EXPECT_EQ(recorder.Item(IDC_REC_VALUE).Text(), L"2.92968");  // 6000 / 2048
+    behaviour->SetLive("VHCSETGEA", kLiveValues[1], GetParam().vehicle);
+    behaviour->SetLive("ENGSETGEA", kEngineSpeed, GetParam().engine);
+    desktop.AnswerNextBox([&](const platform::MessageBoxInfo&) {
+      Tick();
+      return IDOK;
+    });
+    Tick();
+  });
+  Step([](Ui dialog) {
+    EXPECT_EQ(dialog.Text(), L"Gearbox setting ECU 8") << "the recorder has closed";
+    dialog.Item(IDCANCEL).Click();
+  });
+  BeginSetting();
+  EXPECT_THAT(BoxTexts(),
+              ElementsAre("Vehicle or engine stopped while gearbox position recording is in progress\nAction canceled"));
+  EXPECT_EQ(desktop.Boxes()[0].type & MB_ICONMASK, MB_ICONERROR);
+  EXPECT_EQ(desktop.PendingSteps(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, RatioStandstill,
+                         ::testing::Values(Standstill{"vehicle stopped", 0, 3000},
+                                           Standstill{"vehicle speed unknown", -1, 3000},
+                                           Standstill{"engine stopped", 1024, 0},
+                                           Standstill{"engine speed unknown", 1024, -1}),
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 }  // namespace
 }  // namespace gearbox_test
