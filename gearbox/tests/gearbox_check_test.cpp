@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                     s.roleTypes[kPaddleB] = std::nullopt;
                     m.Set(12, 50);
                   }),
-                  {}, std::nullopt}),
+                  {}, 0}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
