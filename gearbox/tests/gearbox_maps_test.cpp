@@ -119,6 +119,8 @@ TEST_P(OlderLayouts, AreRefusedFromMachine8On) {
   for (std::size_t m = 2; m < 6; ++m) EXPECT_THAT(Ints(SetMapHorizontalInput, kScaleMaps[m]), ElementsAre(-1));
   EXPECT_THAT(Written(kDownshiftSpeedMap), ElementsAre(ElementsAre(24, 1, 1, 0, 0, 0, 0, 0, 65535, 0, 0x8000, 0)));
   EXPECT_THAT(Sent(SendData, kDownshiftSpeedMap), SizeIs(1));
+  Call("SAVSETGEA", kDescriptor);
+  EXPECT_THAT(host.Requests(RefuseSave), SizeIs(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(AToE, OlderLayouts, ::testing::ValuesIn(kLayouts),
@@ -147,6 +149,18 @@ TEST_F(MapsTest, AMapWithTheCurrentHeaderButTooFewWordsIsUnknown) {
   EXPECT_THAT(Written(kGearboxMap), IsEmpty());
   EXPECT_THAT(Rows(), ElementsAre(Line(18000)));
   EXPECT_EQ(Item(kGearboxMap).errorMark, 1);
+}
+
+TEST_F(MapsTest, AMapThatIsNoConfigurationItemIsNeitherCheckedNorMarked) {
+  GearboxSetup setup;
+  setup.map = PotentiometerMap().Set(12, 10001).Words();
+  Load(setup);
+  Item(kGearboxMap).accessWord = 0;
+  Run();
+  EXPECT_THAT(Rows(), IsEmpty());
+  EXPECT_THAT(Sent(SetDataError, kGearboxMap), IsEmpty());
+  EXPECT_THAT(Ints(SetMapVerticalInput, kScaleMaps[0]), ElementsAre(-1));
+  EXPECT_THAT(Written(kDownshiftSpeedMap), ElementsAre(ElementsAre(24, 1, 1, 0, 0, 0, 0, 0, 65535, 0, 0x8000, 0)));
 }
 
 // Machine 5 with no gear position input and a map of no known layout.
