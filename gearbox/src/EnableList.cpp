@@ -67,7 +67,7 @@ std::int32_t EnableValue(const CVekGeaContext& ctx) {
   GearboxConfig map(ctx.gearboxMap);
   bool leverSwitch = ctx.roleActive[kGearSwitch] && (map.Word(cfg::kOptions) & cfg::kAnalogSwitch);
   bool paddles = ctx.roleActive[kPaddleA] && ctx.roleActive[kPaddleB];
-  // A calculated position input, or one of the type codes 512..767.
+  // A calculated position input, or a measured one of the type codes 512..767 or 1024..1535.
   bool positionKind = (ctx.roleKind[kGearPosition] & (kKindCalculated | 0x0008)) != 0;
   return ctx.configState == kValid && positionKind && (leverSwitch || paddles) ? 1 : 0;
 }

@@ -53,6 +53,11 @@ void GearboxCheck::UnknownFormat() {
   ctx_.configState = kUnknownFormat;
 }
 
+void GearboxCheck::NotInUse() {
+  WriteItemInt(ctx_, ctx_.gearboxMapName, 0, 0);
+  ctx_.configState = kNotInUse;
+}
+
 // The host calls the gearbox map notice inside the write; the own-write bit makes it a reload.
 bool GearboxCheck::WriteOwnGearboxMap(const Words& words) {
   ctx_.stateWord |= state::kOwnGearboxWrite;
@@ -88,8 +93,7 @@ GearboxCheck::Next GearboxCheck::CheckInUse() {
   if (Active(kGearPosition)) return valid_ ? Next::Rules : Next::Tail;
   if (GetVariableAccess(ctx_, ctx_.gearboxMapName, 1) != 0) {
     if (valid_) {
-      WriteItemInt(ctx_, ctx_.gearboxMapName, 0, 0);
-      ctx_.configState = kNotInUse;
+      NotInUse();
     } else {
       WriteItemInt(ctx_, ctx_.gearboxMapName, 1, 1);
       Append(strings::kUnknownConfiguration);

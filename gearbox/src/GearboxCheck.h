@@ -38,6 +38,7 @@ class GearboxCheck {
   void FixSwitchType();
   bool WriteOwnGearboxMap(const Words& words);
   void UnknownFormat();
+  void NotInUse();  // marked correct: nothing of it is checked
   void FinalStep();
 
   // The rules of each kind (GearboxRules.cpp).

@@ -58,10 +58,7 @@ bool ReadScaleMapNames(CVekGeaContext& ctx, const Ints& d) {
   for (int m = 0; m < kScaleMapCount; ++m) {
     bool required = kRequiredWhen[m] == 0 || (ctx.optionBits & kRequiredWhen[m]) != 0;
     CStringA& name = ctx.scaleMapName[m];
-    if (!Resolve(ctx, d, descriptor::kFirstScaleMap + static_cast<std::size_t>(m), name)) {
-      if (required) return false;
-      name.Empty();
-    }
+    if (!Resolve(ctx, d, descriptor::kFirstScaleMap + static_cast<std::size_t>(m), name) && required) return false;
     if (!ctx.accessOk) name.Empty();
   }
   if (!Resolve(ctx, d, descriptor::kDownshiftSpeedMap, ctx.downshiftSpeedMapName)) return false;

@@ -199,9 +199,9 @@ void GearboxCheck::MidNeutralAndCompressorRule() {
 
 GearboxCheck::Next GearboxCheck::PaddleShiftRules() {
   // One paddle switch without the other is no paddle-shift gearbox and no lever gearbox either:
-  // no rule applies, and the outcome must not depend on an earlier check.
+  // no rule applies, and neither the state nor the map's mark may depend on an earlier check.
   if (!Active(kPaddleA) || !Active(kPaddleB)) {
-    ctx_.configState = kNotInUse;
+    NotInUse();
     return Next::Tail;
   }
   ctx_.configState = kValid;

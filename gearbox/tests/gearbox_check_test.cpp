@@ -145,6 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NeutralWithARatio", Paddle([](M& m, S&) { m.Set(65 + 4 + 2, 100); }), {18032}, 1},
         CheckCase{"NoNeutral", Paddle([](M& m, S&) { m = Gears(m, {{100, 400, 6000, 0x8001}, {500, 900, 4000, 0x8002}}); }),
                   {18034}, 1},
+        CheckCase{"NeutralWithARatioEndsOnlyTheWalk", Paddle([](M& m, S&) { m.Set(65 + 4 + 2, 100).Set(16, 0x0200); }),
+                  {18032, 18016}, 1},
+        CheckCase{"NoNeutralDoesNotStopTheCheck", Paddle([](M& m, S&) {
+                    m = Gears(m, {{100, 400, 6000, 0x8001}, {500, 900, 4000, 0x8002}});
+                    m.Set(16, 0x0200);
+                  }),
+                  {18034, 18016}, 1},
         CheckCase{"LimitOutOfRange", Paddle([](M& m, S&) { m.Set(65 + 1, 5001); }), {18031}, 1},
         CheckCase{"UnknownIntervention", Paddle([](M& m, S&) { m.Set(16, 0x0200); }), {18016}, 1},
         CheckCase{"PaddleOptionOutsideTheMask", Paddle([](M& m, S& s) {
@@ -190,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                     s.roleTypes[kPaddleB] = std::nullopt;
                     m.Set(12, 50);
                   }),
-                  {}, std::nullopt}),
+                  {}, 0}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -321,11 +321,13 @@ TEST_F(Lifecycle, TheStateFollowsFromTheLastCheckWhenOnePaddleSwitchRemains) {
   setup.roleTypes = {kPotentiometer, std::nullopt, kOnOffInput, kOnOffInput};
   LoadAndRun(setup);
   EXPECT_THAT(Rows(), ElementsAre(Line(18023)));
+  EXPECT_EQ(Item(kGearboxMap).errorMark, 1);
   GearboxSetup onePaddle = setup;
   onePaddle.roleTypes[kPaddleB] = std::nullopt;
   Item(kInputsMap).words = onePaddle.Build().Find(kInputsMap)->words;
   Call("SENSETGEA", kInputsMap);
   EXPECT_THAT(Rows(), IsEmpty());
+  EXPECT_EQ(Item(kGearboxMap).errorMark, 0);
   Call("SAVSETGEA", kDescriptor);
   EXPECT_THAT(Refusals(), IsEmpty());
 }

@@ -101,6 +101,56 @@ TEST(MapLayouts, AnEMapSharesItsEngineSpeedAndDropsItsOtherWords) {
   EXPECT_THAT(Words(converted.begin() + 65, converted.end()), ElementsAre(135, 136, 0, 137));
 }
 
+// Each older layout converted word by word: old words numbered 1000 + their index, two gears.
+TEST(MapLayouts, ConvertWordByWord) {
+  struct Run {
+    std::size_t to, from, count;  // new words to.. take old words from..
+  };
+  struct Case {
+    MapLayout layout;
+    Words header;  // words 1.. of the old map
+    std::size_t fixed, gearWords;
+    std::vector<Run> runs;
+  };
+  auto header = [](std::uint16_t pairs, std::uint16_t first) {
+    Words h{pairs};
+    for (std::uint16_t k = 0; k < pairs; ++k) h.push_back(static_cast<std::uint16_t>(first + 2 * k));
+    return h;
+  };
+  const Case cases[] = {
+      {MapLayout::A, header(10, 43), 64, 4, {{12, 12, 16}, {29, 28, 36}}},
+      {MapLayout::B, header(10, 21), 42, 4, {{12, 12, 10}, {45, 22, 20}}},
+      {MapLayout::C, header(8, 19), 36, 4, {{12, 10, 10}, {45, 20, 16}}},
+      {MapLayout::D, header(8, 16), 33, 3, {{12, 10, 7}, {45, 17, 16}}},
+      {MapLayout::E, header(9, 16), 35, 3, {{12, 11, 1}, {13, 12, 1}, {14, 12, 1}, {15, 13, 4}, {45, 17, 10}}},
+  };
+  for (const Case& c : cases) {
+    Words old(c.fixed + 2 * c.gearWords);
+    for (std::size_t k = 1 + c.header.size(); k < old.size(); ++k) old[k] = static_cast<std::uint16_t>(1000 + k);
+    std::copy(c.header.begin(), c.header.end(), old.begin() + 1);
+    old[0] = static_cast<std::uint16_t>(old.size() * 2);
+    ASSERT_EQ(RecogniseLayout(old, true), c.layout);
+
+    Words expected = LayoutHeader(10, 44, 10, 73);
+    if (c.layout != MapLayout::A) {
+      expected[24] = 65535;
+      expected[35] = 60000;
+      expected[36] = 1000;
+      for (std::size_t pair = 45; pair < 65; pair += 2) expected[pair + 1] = 65535;
+    }
+    for (const Run& r : c.runs)
+      for (std::size_t k = 0; k < r.count; ++k) expected[r.to + k] = old[r.from + k];
+    for (std::size_t g = 0; g < 2; ++g) {
+      std::size_t from = c.fixed + c.gearWords * g, to = 65 + 4 * g;
+      expected[to] = old[from];
+      expected[to + 1] = old[from + 1];
+      expected[to + 2] = c.gearWords == 4 ? old[from + 2] : 0;
+      expected[to + 3] = old[from + c.gearWords - 1];
+    }
+    EXPECT_EQ(ConvertLayout(old, c.layout), expected) << "layout " << static_cast<int>(c.layout);
+  }
+}
+
 TEST(MapLayouts, TheDefaultMapHasOneNeutralGear) {
   Words map = DefaultGearboxMap();
   ASSERT_THAT(map, SizeIs(69));

@@ -27,6 +27,13 @@ class MapsTest : public GearboxTest {
     return out;
   }
   std::int32_t Id(const std::string& name) { return Item(name).id; }
+  // The maps whose scale inputs were written, in the order of the writes.
+  std::vector<std::string> ScaleInputWrites() const {
+    std::vector<std::string> maps;
+    for (const auto& r : host.Log())
+      if (r.code == SetMapVerticalInput || r.code == SetMapHorizontalInput) maps.push_back(r.name);
+    return maps;
+  }
   void SetPair(std::size_t pair, std::int32_t id) {
     Words& words = Item(kGearboxMap).words;
     words[45 + 2 * (pair - 1)] = static_cast<std::uint16_t>(id & 0xFFFF);
@@ -117,8 +124,13 @@ TEST_P(OlderLayouts, AreRefusedFromMachine8On) {
   EXPECT_EQ(Item(kGearboxMap).errorMark, 1);
   for (const std::string& map : kScaleMaps) EXPECT_THAT(Ints(SetMapVerticalInput, map), ElementsAre(-1)) << map;
   for (std::size_t m = 2; m < 6; ++m) EXPECT_THAT(Ints(SetMapHorizontalInput, kScaleMaps[m]), ElementsAre(-1));
+  // Reset map by map in descriptor order: upshift, downshift, advance, slope, throttle, injection.
+  EXPECT_THAT(ScaleInputWrites(), ElementsAre(kScaleMaps[0], kScaleMaps[1], kScaleMaps[2], kScaleMaps[2], kScaleMaps[3],
+                                              kScaleMaps[3], kScaleMaps[4], kScaleMaps[4], kScaleMaps[5], kScaleMaps[5]));
   EXPECT_THAT(Written(kDownshiftSpeedMap), ElementsAre(ElementsAre(24, 1, 1, 0, 0, 0, 0, 0, 65535, 0, 0x8000, 0)));
   EXPECT_THAT(Sent(SendData, kDownshiftSpeedMap), SizeIs(1));
+  Call("SAVSETGEA", kDescriptor);
+  EXPECT_THAT(host.Requests(RefuseSave), SizeIs(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(AToE, OlderLayouts, ::testing::ValuesIn(kLayouts),
@@ -147,6 +159,18 @@ TEST_F(MapsTest, AMapWithTheCurrentHeaderButTooFewWordsIsUnknown) {
   EXPECT_THAT(Written(kGearboxMap), IsEmpty());
   EXPECT_THAT(Rows(), ElementsAre(Line(18000)));
   EXPECT_EQ(Item(kGearboxMap).errorMark, 1);
+}
+
+TEST_F(MapsTest, AMapThatIsNoConfigurationItemIsNeitherCheckedNorMarked) {
+  GearboxSetup setup;
+  setup.map = PotentiometerMap().Set(12, 10001).Words();
+  Load(setup);
+  Item(kGearboxMap).accessWord = 0;
+  Run();
+  EXPECT_THAT(Rows(), IsEmpty());
+  EXPECT_THAT(Sent(SetDataError, kGearboxMap), IsEmpty());
+  EXPECT_THAT(Ints(SetMapVerticalInput, kScaleMaps[0]), ElementsAre(-1));
+  EXPECT_THAT(Written(kDownshiftSpeedMap), ElementsAre(ElementsAre(24, 1, 1, 0, 0, 0, 0, 0, 65535, 0, 0x8000, 0)));
 }
 
 // Machine 5 with no gear position input and a map of no known layout.
@@ -268,11 +292,8 @@ TEST_F(MapsTest, PaddleShiftScaleInputsAreWrittenFromTheMapPairs) {
   EXPECT_THAT(Ints(SetMapVerticalInput, kScaleMaps[5]), ElementsAre(listed));
   EXPECT_THAT(Ints(SetMapHorizontalInput, kScaleMaps[5]), ElementsAre(-1));
   // In the order of the maps' messages: upshift, advance, slope, downshift, throttle, injection.
-  std::vector<std::string> order;
-  for (const auto& r : host.Log())
-    if (r.code == SetMapVerticalInput || r.code == SetMapHorizontalInput) order.push_back(r.name);
-  EXPECT_THAT(order, ElementsAre(kScaleMaps[0], kScaleMaps[2], kScaleMaps[2], kScaleMaps[3], kScaleMaps[3],
-                                 kScaleMaps[1], kScaleMaps[4], kScaleMaps[4], kScaleMaps[5], kScaleMaps[5]));
+  EXPECT_THAT(ScaleInputWrites(), ElementsAre(kScaleMaps[0], kScaleMaps[2], kScaleMaps[2], kScaleMaps[3], kScaleMaps[3],
+                                              kScaleMaps[1], kScaleMaps[4], kScaleMaps[4], kScaleMaps[5], kScaleMaps[5]));
 }
 
 TEST_F(MapsTest, TheThrottleMapTakesItsInputsWithAMotorisedThrottle) {
