@@ -19,18 +19,14 @@ CString TwoDigits(unsigned value) {
   return text;
 }
 
-std::size_t GearWord(std::int32_t gear, std::size_t offset) {
-  return cfg::kFixedWords + cfg::kGearWords * static_cast<std::size_t>(gear) + offset;
-}
-
 }  // namespace
 
 CVekGearListPage::CVekGearListPage(UINT templateId, const GearControls& controls)
     : CVekGeaSetupPage(templateId), controls_(controls) {}
 
-std::uint16_t& CVekGearListPage::Low(std::int32_t gear) const { return Word(GearWord(gear, 0)); }
-std::uint16_t& CVekGearListPage::High(std::int32_t gear) const { return Word(GearWord(gear, 1)); }
-std::uint16_t& CVekGearListPage::Name(std::int32_t gear) const { return Word(GearWord(gear, 3)); }
+std::uint16_t& CVekGearListPage::Low(std::int32_t gear) const { return Word(cfg::GearWord(static_cast<std::size_t>(gear), cfg::kGearLow)); }
+std::uint16_t& CVekGearListPage::High(std::int32_t gear) const { return Word(cfg::GearWord(static_cast<std::size_t>(gear), cfg::kGearHigh)); }
+std::uint16_t& CVekGearListPage::Name(std::int32_t gear) const { return Word(cfg::GearWord(static_cast<std::size_t>(gear), cfg::kGearName)); }
 
 bool CVekGearListPage::CurrentGearInverted() const { return High(currentGear) < Low(currentGear); }
 
@@ -138,7 +134,7 @@ void CVekGearListPage::ApplyGearCount() {
       tabs->InsertItem(gear, FormatGearName(name));
     }
     for (std::int32_t gear = shown - 1; gear >= gearCount; --gear) tabs->DeleteItem(gear);
-    map.resize(cfg::kFixedWords + cfg::kGearWords * static_cast<std::size_t>(gearCount));
+    map.resize(cfg::GearWord(static_cast<std::size_t>(gearCount), 0));
     UpdateByteSize(map);
     if (currentGear >= gearCount) SelectGear(gearCount - 1);
   });

@@ -13,7 +13,7 @@ CVekRatioGearPage::CVekRatioGearPage(UINT templateId, const GearControls& gear, 
     : CVekGearListPage(templateId, gear), ratio_(ratio) {}
 
 std::uint16_t& CVekRatioGearPage::Ratio(std::int32_t gear) const {
-  return Word(cfg::kFixedWords + cfg::kGearWords * static_cast<std::size_t>(gear) + 2);
+  return Word(cfg::GearWord(static_cast<std::size_t>(gear), cfg::kGearRatio));
 }
 
 void CVekRatioGearPage::PrepareRatioGearList() {

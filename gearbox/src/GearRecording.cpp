@@ -24,10 +24,6 @@ void SetWord(std::vector<std::uint16_t>& words, std::size_t index, std::uint32_t
   if (index < words.size()) words[index] = static_cast<std::uint16_t>(value);
 }
 
-std::size_t GearWord(std::size_t gear, std::size_t offset) {
-  return cfg::kFixedWords + cfg::kGearWords * gear + offset;
-}
-
 // Indexes of the values in ascending order of value, ties in their own order.
 std::vector<std::size_t> AscendingOrder(const std::vector<std::uint32_t>& values) {
   std::vector<std::size_t> order(values.size());
@@ -54,8 +50,8 @@ void ComputeGearLimits(std::vector<std::uint16_t>& edited, const std::vector<std
                                    : m - Share(m - prev, kLimitShare);
     std::uint32_t d = m == maxMean ? (hasPrev ? m + Share(m - prev, kLimitShare) : m + Share(hi - m, kLimitShare))
                                    : m + Share(next - m, kLimitShare);
-    SetWord(edited, GearWord(order[k], 0), Clamp(c, rangeLow, rangeHigh));
-    SetWord(edited, GearWord(order[k], 1), Clamp(d, rangeLow, rangeHigh));
+    SetWord(edited, cfg::GearWord(order[k], cfg::kGearLow), Clamp(c, rangeLow, rangeHigh));
+    SetWord(edited, cfg::GearWord(order[k], cfg::kGearHigh), Clamp(d, rangeLow, rangeHigh));
   }
 }
 
@@ -77,7 +73,7 @@ void ComputeGearRatios(std::vector<std::uint16_t>& edited, const std::vector<std
       neutral = static_cast<std::size_t>(g);
       break;
     }
-  for (std::size_t k = 0; k < ratios.size(); ++k) SetWord(edited, GearWord(k < neutral ? k : k + 1, 2), ratios[k]);
+  for (std::size_t k = 0; k < ratios.size(); ++k) SetWord(edited, cfg::GearWord(k < neutral ? k : k + 1, cfg::kGearRatio), ratios[k]);
 }
 
 bool RatioSample::Add(std::int32_t speed, std::int32_t engine) {

@@ -37,6 +37,10 @@ constexpr std::size_t kMidNeutralUp = 41;
 constexpr std::size_t kFirstScalePair = 45;  // ten pairs (low, high) of words 45..64
 constexpr std::size_t kFixedWords = 65;
 constexpr std::size_t kGearWords = 4;
+// The words of a gear record.
+constexpr std::size_t kGearLow = 0, kGearHigh = 1, kGearRatio = 2, kGearName = 3;
+// The index of a word of gear g's record.
+constexpr std::size_t GearWord(std::size_t gear, std::size_t word) { return kFixedWords + kGearWords * gear + word; }
 
 // Option bits of word 16.
 constexpr std::uint16_t kOnOffSwitch = 0x0001;

@@ -25,10 +25,6 @@ bool SwitchTypeAllowed(std::uint16_t type, std::uint32_t switchKind) {
   return false;
 }
 
-std::size_t GearWord(std::int32_t gear, std::size_t offset) {
-  return cfg::kFixedWords + cfg::kGearWords * static_cast<std::size_t>(gear) + offset;
-}
-
 }  // namespace
 
 ValueRange SetupRange(CVekGeaContext& ctx, int role) {
@@ -60,7 +56,7 @@ void NormaliseGearList(CVekGeaContext& ctx, SetupWords& map) {
   const std::int32_t maxGears = ctx.maxGears;
   const std::int32_t n = GearboxConfig(map).GearCount();
   if (n > maxGears) {
-    map.resize(cfg::kFixedWords + cfg::kGearWords * static_cast<std::size_t>(maxGears));
+    map.resize(cfg::GearWord(static_cast<std::size_t>(maxGears), 0));
     UpdateByteSize(map);
   } else if (n == 0) {
     map.insert(map.end(), {Word16(range.minimum), Word16(range.maximum), 0, cfg::kNeutral});
@@ -68,9 +64,9 @@ void NormaliseGearList(CVekGeaContext& ctx, SetupWords& map) {
   }
   const std::uint16_t lastName = Word16(cfg::kNeutral + maxGears);
   for (std::int32_t g = 0; g < GearboxConfig(map).GearCount(); ++g) {
-    std::uint16_t& low = map[GearWord(g, 0)];
-    std::uint16_t& high = map[GearWord(g, 1)];
-    std::uint16_t& name = map[GearWord(g, 3)];
+    std::uint16_t& low = map[cfg::GearWord(static_cast<std::size_t>(g), cfg::kGearLow)];
+    std::uint16_t& high = map[cfg::GearWord(static_cast<std::size_t>(g), cfg::kGearHigh)];
+    std::uint16_t& name = map[cfg::GearWord(static_cast<std::size_t>(g), cfg::kGearName)];
     // Above the range: its high end; else below it: its low end.
     auto clampLimit = [&](std::uint16_t& limit) {
       if (limit > range.maximum) limit = Word16(range.maximum);

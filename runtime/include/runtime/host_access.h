@@ -43,7 +43,8 @@ int ResolveVariableName(MachineContext& ctx, std::int32_t id, CStringA& name);
 int ReadAccessWord(MachineContext& ctx, const char* name, std::int32_t& word);
 // Class of an item: 1, -1 or 0. With the flag set, the class word 0x88000000 gives -1.
 int GetVariableAccess(MachineContext& ctx, const char* name, int flag);
-// The form without the flag (display and banks): 0x88000000 gives -1 there.
+// The form the display and banks plug-ins use, which passes no flag: it classes 0x88000000 as
+// -1, as the form above does with the flag set.
 int GetVariableAccess(MachineContext& ctx, const char* name);
 int ReadVariableKind(MachineContext& ctx, const char* name, std::int32_t& kind);
 
