@@ -14,11 +14,17 @@ class StaticState : public ControlState {
     return true;
   }
 
+  // The background is the brush's; the text is drawn on the device context's background colour,
+  // shown only where it differs.
   std::string Attributes(HWND self) const override {
-    if (!self->painted.painted) return std::string();
-    char colours[64];
-    std::snprintf(colours, sizeof colours, " text=0x%06X background=0x%06X",
-                  static_cast<unsigned>(self->painted.textColour), static_cast<unsigned>(self->painted.brushColour));
+    const PaintRecord& painted = self->painted;
+    if (!painted.painted) return std::string();
+    char colours[96];
+    int n = std::snprintf(colours, sizeof colours, " text=0x%06X background=0x%06X",
+                          static_cast<unsigned>(painted.textColour), static_cast<unsigned>(painted.brushColour));
+    if (painted.backColour != painted.brushColour)
+      std::snprintf(colours + n, sizeof colours - static_cast<std::size_t>(n), " textBackground=0x%06X",
+                    static_cast<unsigned>(painted.backColour));
     return colours;
   }
 };

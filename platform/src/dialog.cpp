@@ -81,7 +81,7 @@ bool ParseInt(const std::wstring& text, int& value) {
 }  // namespace
 
 bool PressEnterIn(HWND dialog) {
-  if (!IsWindow(dialog)) return false;
+  if (!IsWindow(dialog) || !IsUsable(dialog)) return false;
   HWND focus = FocusWindow();
   if (focus && IsWithin(focus, dialog) && IsPushButton(focus) && IsUsable(focus)) {
     CommandParent(focus, BN_CLICKED);
@@ -96,13 +96,13 @@ bool PressEnterIn(HWND dialog) {
 }
 
 bool PressEscapeIn(HWND dialog) {
-  if (!IsWindow(dialog) || !CancelAllowed(dialog)) return false;
+  if (!IsWindow(dialog) || !IsUsable(dialog) || !CancelAllowed(dialog)) return false;
   SendCommand(dialog, IDCANCEL, FindDescendant(dialog, IDCANCEL));
   return true;
 }
 
 bool PressCloseBoxOf(HWND dialog) {
-  if (!IsWindow(dialog) || !CancelAllowed(dialog)) return false;
+  if (!IsWindow(dialog) || !IsUsable(dialog) || !CancelAllowed(dialog)) return false;
   ::SendMessage(dialog, WM_CLOSE);
   return true;
 }

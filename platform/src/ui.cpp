@@ -106,50 +106,61 @@ int Ui::Checked() const {
   return button ? button->GetCheck() : BST_UNCHECKED;
 }
 
+// The window a person can act on: none once it has been destroyed.
+HWND Ui::Live() const { return Exists() ? window_ : nullptr; }
+
 bool Ui::Click() const {
-  if (!IsUsable(window_) || window_->className != WC_BUTTON) return Acted(false);
-  PressMouseOn(window_);
-  return Acted(ReleaseMouseOn(window_, true));
+  HWND button = Live();
+  if (!IsUsable(button) || button->className != WC_BUTTON) return Acted(false);
+  PressMouseOn(button);
+  return Acted(ReleaseMouseOn(button, true));
 }
 
-bool Ui::MouseDown() const { return Acted(IsWindow(window_) && window_->className == WC_BUTTON && PressMouseOn(window_)); }
+bool Ui::MouseDown() const {
+  HWND button = Live();
+  return Acted(button && button->className == WC_BUTTON && PressMouseOn(button));
+}
 
 bool Ui::MouseUp(bool inside) const {
-  return Acted(IsWindow(window_) && window_->className == WC_BUTTON && ReleaseMouseOn(window_, inside));
+  HWND button = Live();
+  return Acted(button && button->className == WC_BUTTON && ReleaseMouseOn(button, inside));
 }
 
-bool Ui::Choose(int index) const { return Acted(ChooseComboEntry(window_, index)); }
+bool Ui::Choose(int index) const { return Acted(ChooseComboEntry(Live(), index)); }
 
 bool Ui::Choose(const CString& text) const {
-  return Acted(ChooseComboEntry(window_, FindComboEntry(window_, text.Str())));
+  HWND combo = Live();
+  return Acted(ChooseComboEntry(combo, FindComboEntry(combo, text.Str())));
 }
 
-bool Ui::Dismiss() const { return Acted(DismissCombo(window_)); }
-bool Ui::Type(const CString& text) const { return Acted(TypeInto(window_, text.Str())); }
-bool Ui::PressEnter() const { return Acted(PressEnterIn(DialogOf(window_))); }
-bool Ui::PressEscape() const { return Acted(PressEscapeIn(DialogOf(window_))); }
-bool Ui::CloseBox() const { return Acted(PressCloseBoxOf(DialogOf(window_))); }
-bool Ui::ClickCell(int row, int column) const { return Acted(ClickListCell(window_, row, column)); }
-bool Ui::ScrollList() const { return Acted(EndListScroll(window_)); }
-bool Ui::Drag(int position) const { return Acted(DragThumb(window_, position)); }
-bool Ui::Release() const { return Acted(ReleaseThumb(window_)); }
-bool Ui::PressUpArrow() const { return Acted(PressArrow(window_, true)); }
-bool Ui::PressDownArrow() const { return Acted(PressArrow(window_, false)); }
-bool Ui::ClickTab(int index) const { return Acted(ClickTabItem(window_, index)); }
+bool Ui::Dismiss() const { return Acted(DismissCombo(Live())); }
+bool Ui::Type(const CString& text) const { return Acted(TypeInto(Live(), text.Str())); }
+bool Ui::PressEnter() const { return Acted(PressEnterIn(DialogOf(Live()))); }
+bool Ui::PressEscape() const { return Acted(PressEscapeIn(DialogOf(Live()))); }
+bool Ui::CloseBox() const { return Acted(PressCloseBoxOf(DialogOf(Live()))); }
+bool Ui::ClickCell(int row, int column) const { return Acted(ClickListCell(Live(), row, column)); }
+bool Ui::ScrollList() const { return Acted(EndListScroll(Live())); }
+bool Ui::Drag(int position) const { return Acted(DragThumb(Live(), position)); }
+bool Ui::Release() const { return Acted(ReleaseThumb(Live())); }
+bool Ui::PressUpArrow() const { return Acted(PressArrow(Live(), true)); }
+bool Ui::PressDownArrow() const { return Acted(PressArrow(Live(), false)); }
+bool Ui::ClickTab(int index) const { return Acted(ClickTabItem(Live(), index)); }
 
 bool Ui::SwitchPage(int index) const {
-  if (!IsWindow(window_)) return Acted(false);
-  for (HWND child : window_->children)
+  HWND sheet = Live();
+  if (!sheet) return Acted(false);
+  for (HWND child : sheet->children)
     if (child->className == WC_TABCONTROL) return Acted(ClickTabItem(child, index));
   return Acted(false);
 }
 
 bool Ui::PressF1() const {
-  if (!IsShown(window_)) return Acted(false);
-  PointAtCentre(window_);
-  HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, window_->id, window_, 0, {0, 0}};
+  HWND window = Live();
+  if (!IsShown(window)) return Acted(false);
+  PointAtCentre(window);
+  HELPINFO info{sizeof(HELPINFO), HELPINFO_WINDOW, window->id, window, 0, {0, 0}};
   GetCursorPos(&info.MousePos);
-  ::SendMessage(window_, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  ::SendMessage(window, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
   return Acted(true);
 }
 

@@ -298,4 +298,37 @@ TEST_F(Controls, TheSnapshotShowsTheTreeTextsAndStates) {
     EXPECT_NE(snapshot.find(line), std::string::npos) << line << "\nin\n" << snapshot;
 }
 
+// A window that is gone cannot be acted on: every action answers false.
+TEST(ClosedDialog, NoActionReachesItsControls) {
+  RecordingDialog dialog(test::kControlsDialog);
+  ASSERT_TRUE(dialog.Create(test::kControlsDialog));
+  dialog.ShowWindow(SW_SHOWNORMAL);
+  static_cast<CComboBox*>(dialog.GetDlgItem(test::kCombo))->AddString(L"entry");
+  Ui window(dialog);
+  Ui combo = window.Item(test::kCombo), list = window.Item(test::kList), tab = window.Item(test::kTab),
+     trackbar = window.Item(test::kTrackbar), upDown = window.Item(test::kUpDown),
+     button = window.Item(test::kPushButton), edit = window.Item(test::kTextEdit);
+  dialog.DestroyWindow();
+  EXPECT_FALSE(button.Click());
+  EXPECT_FALSE(button.MouseDown());
+  EXPECT_FALSE(button.MouseUp());
+  EXPECT_FALSE(combo.Choose(0));
+  EXPECT_FALSE(combo.Choose(L"entry"));
+  EXPECT_FALSE(combo.Dismiss());
+  EXPECT_FALSE(edit.Type(L"1"));
+  EXPECT_FALSE(edit.PressEnter());
+  EXPECT_FALSE(edit.PressEscape());
+  EXPECT_FALSE(window.CloseBox());
+  EXPECT_FALSE(list.ClickCell(0, 0));
+  EXPECT_FALSE(list.ScrollList());
+  EXPECT_FALSE(trackbar.Drag(1));
+  EXPECT_FALSE(trackbar.Release());
+  EXPECT_FALSE(upDown.PressUpArrow());
+  EXPECT_FALSE(upDown.PressDownArrow());
+  EXPECT_FALSE(edit.PressF1());
+  EXPECT_FALSE(tab.ClickTab(0));
+  EXPECT_FALSE(window.SwitchPage(0));
+  EXPECT_EQ(dialog.Log(), std::vector<std::string>{"init"});
+}
+
 }  // namespace

@@ -91,6 +91,20 @@ TEST_F(Messages, SetFocusMovesTheFocusAndGotoDlgCtrlToo) {
   EXPECT_EQ(CWnd::GetFocus(), nullptr);
 }
 
+// Keys and the close box reach only a dialog that is on the screen and enabled.
+TEST(DialogKeys, AHiddenOrDisabledDialogHearsNothing) {
+  RecordingDialog dialog(test::kControlsDialog);
+  ASSERT_TRUE(dialog.Create(test::kControlsDialog));
+  for (bool shown : {false, true}) {
+    dialog.ShowWindow(shown ? SW_SHOWNORMAL : SW_HIDE);
+    dialog.EnableWindow(shown ? FALSE : TRUE);
+    EXPECT_FALSE(Ui(dialog).PressEnter());
+    EXPECT_FALSE(Ui(dialog).Item(test::kTextEdit).PressEscape());
+    EXPECT_FALSE(Ui(dialog).CloseBox());
+  }
+  EXPECT_EQ(dialog.Log(), std::vector<std::string>{"init"});
+}
+
 TEST(MainWindow, MayBeNone) {
   EXPECT_EQ(AfxGetMainWnd(), nullptr);
   CDialog main;

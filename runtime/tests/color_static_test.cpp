@@ -22,6 +22,8 @@ class ColorStatic : public ::testing::Test {
 
   // The label as it was painted last.
   std::string Painted(int id) const { return platform::Ui(labels).Item(id).Snapshot(); }
+  // Its text drawn on the background of the label.
+  bool TextOnItsBackground(int id) const { return Painted(id).find("textBackground=") == std::string::npos; }
 
   CDialog labels;
   CColorStatic value;
@@ -50,6 +52,7 @@ TEST_F(ColorStatic, BackgroundFollowsTheEnabledState) {
     COLORREF expected = enabled ? value.enabledBackground : value.disabledBackground;
     EXPECT_NE(Painted(kValueLabel).find(Background(expected)), std::string::npos) << Painted(kValueLabel);
     EXPECT_EQ(value.currentBackground, expected);
+    EXPECT_TRUE(TextOnItsBackground(kValueLabel)) << Painted(kValueLabel);
   }
 }
 

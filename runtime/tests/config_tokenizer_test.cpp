@@ -136,12 +136,34 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"EmptyItemBetweenBarsFails", "CN0 = 1||2 X", 0, 0, ""}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
 
-TEST_F(ValueListTest, AnUnknownItemIsAskedAsAUserValueThenAsAnItemWithoutAMessage) {
-  std::int32_t value = 5;
-  EXPECT_EQ(ResolveValueToken(ctx, "NOWHERE", value), 0);
-  EXPECT_EQ(value, 0);
-  EXPECT_EQ(host.Requests(GetUserValue, "NOWHERE").size(), 1u);
-  EXPECT_EQ(host.Requests(GetDataId, "NOWHERE").size(), 1u);
+// An item is a number first, then a user value, then a host item; the host is asked only as far
+// as needed, and an item that is none of these fails without a message.
+TEST_F(ValueListTest, AnItemIsANumberThenAUserValueThenAHostItem) {
+  host.Set().userValues["12AB"] = 0x200;
+  host.Set().userValues["BOTH"] = 0x100;
+  host.Set().Add(host::IntItem("BOTH", 0)).id = 0x80;
+  struct Case {
+    const char* item;
+    int result;
+    std::int32_t value;
+    std::vector<std::int32_t> asked;
+  };
+  const Case cases[] = {
+      {"12AB", 1, 12, {}},
+      {"BOTH", 1, 0x100, {GetUserValue}},
+      {"ITEM_Y", 1, 0x40, {GetUserValue, GetDataId, GetDataId}},
+      {"NOWHERE", 0, 0, {GetUserValue, GetDataId}},
+  };
+  for (const Case& c : cases) {
+    host.ClearLog();
+    std::int32_t value = 5;
+    EXPECT_EQ(ResolveValueToken(ctx, c.item, value), c.result) << c.item;
+    EXPECT_EQ(value, c.value) << c.item;
+    std::vector<std::int32_t> asked;
+    for (const host::Request& request : host.Log()) asked.push_back(request.code);
+    EXPECT_EQ(asked, c.asked) << c.item;
+  }
+  EXPECT_TRUE(desktop.Boxes().empty());
 }
 
 TEST_F(ValueListTest, AnItemWhoseIdentifierCannotBeReadIsReportedOnceAndDoesNotResolve) {

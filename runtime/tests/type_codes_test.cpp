@@ -48,16 +48,24 @@ TEST(CountBits16, CountsOnlyTheLow16Bits) {
   EXPECT_EQ(CountBits16(0x8421), 4);
 }
 
-constexpr std::int32_t kSel = 0x01, kPid = 0x10;
+// The scale-input list and the four restricted lists.
+constexpr std::int32_t kSel = 0x01, kSxc = 0x10, kSyc = 0x20, kPil = 0x40, kPid = 0x80;
 
 class ScaleCandidatesTest : public host::HostTest {
  protected:
   ScaleCandidatesTest() {
     app.actionDll = &ACTIONDLL;
     ctx.listSel = kSel;
+    ctx.listSxc = kSxc;
+    ctx.listSyc = kSyc;
+    ctx.listPil = kPil;
     ctx.listPid = kPid;
     Variable("SELECTED", kSel);
-    Variable("RESTRICTED", kSel | kPid);
+    Variable("IN_SXC", kSel | kSxc);
+    Variable("IN_SYC", kSel | kSyc);
+    Variable("IN_PIL", kSel | kPil);
+    Variable("IN_PID", kSel | kPid);
+    Variable("ONLY_PID", kPid);
     Variable("OTHER_LIST", 0x02);
     Variable("NOT_FLAGGED_12", kSel).flag12 = 0;
     Variable("NOT_FLAGGED_10", kSel).flag10 = 0;
@@ -84,6 +92,14 @@ class ScaleCandidatesTest : public host::HostTest {
     return out;
   }
 
+  // The codes of the requests made about one name.
+  std::vector<std::int32_t> AskedAbout(const std::string& name) const {
+    std::vector<std::int32_t> codes;
+    for (const host::Request& request : host.Log())
+      if (request.name == name) codes.push_back(request.code);
+    return codes;
+  }
+
   CPluginAppBase app;
   MachineContext ctx{&app, 8};
 };
@@ -95,7 +111,18 @@ TEST_F(ScaleCandidatesTest, KeepsSelectedVariablesInHostOrder) {
 
 TEST_F(ScaleCandidatesTest, RestrictedListsAreOfferedOnlyWithFullAccess) {
   ctx.accessOk = 1;
-  EXPECT_THAT(Candidates(), ElementsAre("SELECTED", "RESTRICTED", "LAST"));
+  EXPECT_THAT(Candidates(), ElementsAre("SELECTED", "IN_SXC", "IN_SYC", "IN_PIL", "IN_PID", "LAST"));
+}
+
+// Kind, then the two flags, then the list mask; a name is left at its first refusal.
+TEST_F(ScaleCandidatesTest, AsksAboutEachNameInOrderUntilItIsRefused) {
+  Candidates();
+  const std::vector<std::int32_t> all = {GetDataKind, GetDataFlag12, GetDataFlag10, GetDataListMask};
+  EXPECT_EQ(AskedAbout("SELECTED"), all);
+  EXPECT_EQ(AskedAbout("OTHER_LIST"), all);
+  EXPECT_EQ(AskedAbout("A_MAP"), std::vector<std::int32_t>{GetDataKind});
+  EXPECT_EQ(AskedAbout("NOT_FLAGGED_12"), (std::vector<std::int32_t>{GetDataKind, GetDataFlag12}));
+  EXPECT_EQ(AskedAbout("NOT_FLAGGED_10"), (std::vector<std::int32_t>{GetDataKind, GetDataFlag12, GetDataFlag10}));
 }
 
 TEST_F(ScaleCandidatesTest, AFailedKindReadIsReportedAndSkipsTheName) {

@@ -76,10 +76,10 @@ class VEK_PLATFORM_API CDialog : public CWnd {
 };
 
 namespace platform {
-// What the dialog manager does with keys and the close box of the dialog that holds the window.
-// Enter: the focused push button, else the default button when it is shown and enabled (IDOK
-// when the dialog has no such button). Escape and close box: IDCANCEL unless the Cancel button
-// is disabled. Each returns false when nothing happened.
+// What the dialog manager does with keys and the close box of the dialog that holds the window,
+// when that dialog is shown and enabled. Enter: the focused push button, else the default button
+// when it is shown and enabled (IDOK when the dialog has no such button). Escape and close box:
+// IDCANCEL unless the Cancel button is disabled. Each returns false when nothing happened.
 VEK_PLATFORM_API bool PressEnterIn(HWND dialog);
 VEK_PLATFORM_API bool PressEscapeIn(HWND dialog);
 VEK_PLATFORM_API bool PressCloseBoxOf(HWND dialog);

@@ -65,6 +65,8 @@ class VEK_PLATFORM_API Ui {
   bool SwitchPage(int index) const;           // a property sheet: click its page's tab
 
  private:
+  HWND Live() const;
+
   HWND window_;
 };
 
