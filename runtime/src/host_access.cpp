@@ -36,9 +36,10 @@ struct Reply {
 enum class Failure { Report, Silent };
 
 // Takes the host's reply out of the block and frees its data. Returns 0 or -1 (wrong form).
+// A reply that is ignored is freed unread, whatever size it claims.
 std::int32_t TakeReply(ActionBlock& io, ReplyForm form, Reply& reply) {
   bool valid = IsValidReply(io, form);
-  if (valid && io.data) {
+  if (valid && io.data && form != ReplyForm::None) {
     reply.size = io.size;
     std::size_t bytes = io.size == -1 ? sizeof(std::int32_t) : static_cast<std::size_t>(io.size);
     const char* data = static_cast<const char*>(io.data);

@@ -363,6 +363,16 @@ TEST_F(HostAccessTest, TheResetIsASendOfVSYS_RSTMAC) {
   EXPECT_EQ(sends[1].SentInt(), 3);
 }
 
+TEST_F(HostAccessTest, RefreshesFreeAnyReplyWithoutReadingIt) {
+  host.Reply(RefreshData, 0, {1}, -2, std::nullopt, 1);
+  host.Reply(RefreshVariable, 0, {1, 2}, 64, std::nullopt, 1);
+  EXPECT_EQ(RefreshItem(ctx, "VALUE"), 1);
+  EXPECT_EQ(RefreshItemVariable(ctx, "VALUE"), 1);
+  host.Fail(RefreshData, 3, std::nullopt, 1);
+  EXPECT_EQ(RefreshItem(ctx, "VALUE"), 0);
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nDll action error"));
+}
+
 TEST(ReplyValidation, EachFormAgainstItsRules) {
   std::int32_t one = 1;
   char text[] = {'a', 'b', 0};
