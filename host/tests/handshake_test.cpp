@@ -1,6 +1,8 @@
 // The version and language handshake of the five plug-ins, loaded together into one host.
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <filesystem>
 #include <memory>
@@ -153,6 +155,28 @@ TEST_F(VersionResourceTest, WithoutTranslationTheLanguageIsMinusOneAndTheHostIsN
   host.Set().machine.language = kFrench;
   EXPECT_EQ(untranslated.Handshake(8), Answer(0x00020007, -1));
   EXPECT_THAT(host.Requests(GetHostLanguage), IsEmpty());
+}
+
+TEST_F(VersionResourceTest, APlugInLoadedAgainAtAnotherAddressKeepsItsVersionInformation) {
+  void* firstBase = nullptr;
+  {
+    host::Plugin first(host::PluginPath("Vektest"));
+    EXPECT_EQ(first.Handshake(8), Answer(0x00020007, 0x0409));
+    Dl_info info{};
+    ASSERT_NE(dladdr(first.Symbol("VEKTEST100"), &info), 0);
+    firstBase = info.dli_fbase;
+  }
+  // Holding the first page of its old place sends the library elsewhere.
+  void* held = mmap(firstBase, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+  if (held != firstBase) GTEST_SKIP() << "the old address could not be held";
+  {
+    host::Plugin again(host::PluginPath("Vektest"));
+    Dl_info info{};
+    ASSERT_NE(dladdr(again.Symbol("VEKTEST100"), &info), 0);
+    EXPECT_NE(info.dli_fbase, firstBase);
+    EXPECT_EQ(again.Handshake(8), Answer(0x00020007, 0x0409));
+  }
+  munmap(held, 4096);
 }
 
 }  // namespace
