@@ -93,6 +93,20 @@ int ReadInt(MachineContext& ctx, std::int32_t code, const char* name, std::int32
   return 1;
 }
 
+// An int read as a yes or no: 1 when the host answers nonzero, else 0.
+int ReadFlag(MachineContext& ctx, std::int32_t code, const char* name, std::int32_t& flag) {
+  std::int32_t value = 0;
+  if (!ReadInt(ctx, code, name, value)) return 0;
+  flag = value != 0 ? 1 : 0;
+  return 1;
+}
+
+// A host item named by a configuration text: the int answered, 0 (not there) on any failure.
+int QueryItem(MachineContext& ctx, std::int32_t code, const char* name) {
+  std::int32_t value = 0;
+  return ReadInt(ctx, code, name, value, Failure::Silent) ? value : 0;
+}
+
 int ReadText(MachineContext& ctx, std::int32_t code, const char* name, CStringA& text) {
   Reply reply;
   if (!Read(ctx, code, name, ReplyForm::Text, reply)) return 0;
@@ -256,20 +270,9 @@ int ReadVariableKind(MachineContext& ctx, const char* name, std::int32_t& kind) 
 
 // Items named by configuration texts.
 
-int QueryFunctionItem(MachineContext& ctx, const char* name) {
-  std::int32_t value = 0;
-  return ReadInt(ctx, QueryFncItem, name, value, Failure::Silent) ? value : 0;
-}
-
-int QuerySupervisionItem(MachineContext& ctx, const char* name) {
-  std::int32_t value = 0;
-  return ReadInt(ctx, QuerySupItem, name, value, Failure::Silent) ? value : 0;
-}
-
-int QueryDialogItem(MachineContext& ctx, const char* name) {
-  std::int32_t value = 0;
-  return ReadInt(ctx, QueryDlgItem, name, value, Failure::Silent) ? value : 0;
-}
+int QueryFunctionItem(MachineContext& ctx, const char* name) { return QueryItem(ctx, QueryFncItem, name); }
+int QuerySupervisionItem(MachineContext& ctx, const char* name) { return QueryItem(ctx, QuerySupItem, name); }
+int QueryDialogItem(MachineContext& ctx, const char* name) { return QueryItem(ctx, QueryDlgItem, name); }
 
 int WriteSupervisionEnabled(MachineContext& ctx, const char* name, std::int32_t enabled) {
   return SendIntRequest(ctx, EnableSupItem, name, enabled);
@@ -334,10 +337,7 @@ int ReadItemPair(MachineContext& ctx, const char* name, std::int32_t& minimum, s
 }
 
 int ReadItemEnabled(MachineContext& ctx, const char* name, std::int32_t& enabled) {
-  std::int32_t value = 0;
-  if (!ReadInt(ctx, GetDataEnabled, name, value)) return 0;
-  enabled = value != 0 ? 1 : 0;
-  return 1;
+  return ReadFlag(ctx, GetDataEnabled, name, enabled);
 }
 
 int WriteItemEnabled(MachineContext& ctx, const char* name, std::int32_t enabled) {
@@ -352,10 +352,7 @@ int WriteItemInt(MachineContext& ctx, const char* name, std::int32_t value, int 
 int ReadItemState(MachineContext& ctx, const char* name, std::int32_t& state) { return ReadInt(ctx, GetDataState, name, state); }
 
 int ReadItemStateFlag(MachineContext& ctx, const char* name, std::int32_t& state) {
-  std::int32_t value = 0;
-  if (!ReadInt(ctx, GetDataState, name, value)) return 0;
-  state = value != 0 ? 1 : 0;
-  return 1;
+  return ReadFlag(ctx, GetDataState, name, state);
 }
 
 int WriteItemState(MachineContext& ctx, const char* name, std::int32_t state) {

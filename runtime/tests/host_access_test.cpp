@@ -592,6 +592,22 @@ TEST_F(HostAccessTest, TheResetIsASendOfVSYS_RSTMAC) {
   EXPECT_EQ(sends[1].SentInt(), 3);
 }
 
+TEST_F(HostAccessTest, FlagReadersAnswerOneForAnyNonzeroValue) {
+  host::Item& value = *host.Set().Find("VALUE");
+  value.state = 5;
+  value.enabled = -2;
+  std::int32_t state = 0, flag = 0, enabled = 0;
+  EXPECT_EQ(ReadItemState(ctx, "VALUE", state), 1);
+  EXPECT_EQ(ReadItemStateFlag(ctx, "VALUE", flag), 1);
+  EXPECT_EQ(ReadItemEnabled(ctx, "VALUE", enabled), 1);
+  EXPECT_EQ(state, 5);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(enabled, 1);
+  value.state = 0;
+  EXPECT_EQ(ReadItemStateFlag(ctx, "VALUE", flag), 1);
+  EXPECT_EQ(flag, 0);
+}
+
 TEST_F(HostAccessTest, RefreshesFreeAnyReplyWithoutReadingIt) {
   host.Reply(RefreshData, 0, {1}, -2, std::nullopt, 1);
   host.Reply(RefreshVariable, 0, {1, 2}, 64, std::nullopt, 1);
