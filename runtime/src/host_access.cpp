@@ -300,7 +300,7 @@ int ReadDataRaw(MachineContext& ctx, const char* name, ActionBlock& reply) {
   ActionBlock io{0, nullptr};
   std::int32_t result = CallHost(ctx, ReadData, name, io);
   if (result != 0) return Fail(ctx, result, Failure::Report);
-  if (!io.data) return Fail(ctx, -1, Failure::Report);
+  if (!IsValidReply(io, ReplyForm::Raw)) return Fail(ctx, -1, Failure::Report);
   reply = io;
   return 1;
 }

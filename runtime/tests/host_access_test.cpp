@@ -637,6 +637,12 @@ TEST(ReplyValidation, EachFormAgainstItsRules) {
   EXPECT_FALSE(IsValidReply({6, intTable}, ReplyForm::IntTable));
   EXPECT_TRUE(IsValidReply({8, intTable}, ReplyForm::Pair));
   EXPECT_FALSE(IsValidReply({4, intTable}, ReplyForm::Pair));
+  for (ReplyForm form : {ReplyForm::Text, ReplyForm::List, ReplyForm::WordTable, ReplyForm::IntTable})
+    EXPECT_FALSE(IsValidReply({-1, intTable}, form)) << "a negative size is no size";
+  EXPECT_FALSE(IsValidReply({3, nullptr}, ReplyForm::Text));
+  EXPECT_TRUE(IsValidReply({-1, &one}, ReplyForm::Raw));
+  EXPECT_TRUE(IsValidReply({0, text}, ReplyForm::Raw));
+  EXPECT_FALSE(IsValidReply({4, nullptr}, ReplyForm::Raw));
 }
 
 }  // namespace
