@@ -447,11 +447,14 @@ TEST_F(HostAccessTest, AccessLevelSendsItsIntAndFreesWhateverComesBack) {
   EXPECT_EQ(ReadAccessLevel(ctx, level), 1);
   EXPECT_EQ(level, 3);
   EXPECT_EQ(host.Requests(GetAccessLevel).at(0).SentInt(), 5);
-  host.Fail(GetAccessLevel, 4);
+  host.Fail(GetAccessLevel, 4, std::nullopt, 1);
   level = 5;
   EXPECT_EQ(ReadAccessLevel(ctx, level), 0);
   EXPECT_EQ(level, 5);
-  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nAcces rights too low"));
+  host.Reply(GetAccessLevel, 4, {9, 0, 0, 0}, -1, std::nullopt, 1);
+  EXPECT_EQ(ReadAccessLevel(ctx, level), 0) << "the host's reply on a failure is freed, not read";
+  EXPECT_EQ(level, 5);
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nAcces rights too low", "ECU\nAction canceled\nAcces rights too low"));
 }
 
 TEST_F(HostAccessTest, VariableAccessClassFollowsTheClassWord) {
