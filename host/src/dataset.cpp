@@ -146,6 +146,7 @@ Item ItemFromJson(const json& j) {
   Get(j, "flag28", item.flag28);
   Get(j, "enabled", item.enabled);
   Get(j, "valid", item.valid);
+  if (j.contains("errorMark")) item.errorMark = j.at("errorMark").get<std::int32_t>();
   if (j.contains("range")) item.range = j.at("range").get<std::pair<std::int32_t, std::int32_t>>();
   if (j.contains("default")) item.defaultValue = j.at("default").get<std::int32_t>();
   Get(j, "listMask", item.listMask);
@@ -210,6 +211,8 @@ json ItemToJson(const Item& item) {
   j["horizontalInput"] = item.horizontalInput;
   if (item.editing) j["editing"] = item.editing;
   if (!item.editWords.empty()) j["editWords"] = item.editWords;
+  j["editVerticalInput"] = item.editVerticalInput;
+  j["editHorizontalInput"] = item.editHorizontalInput;
   j["axisSelect"] = item.axisSelect;
   if (item.transferError) j["transferError"] = item.transferError;
   if (!item.transferErrorText.empty()) j["transferErrorText"] = item.transferErrorText;

@@ -370,8 +370,11 @@ std::int32_t TestHost::Handle(std::int32_t machine, std::int32_t code, const cha
   // Labels and comments are asked either way: with a block sent they are in/out requests.
   if (kind == RequestKind::Read && io && io->data) kind = RequestKind::InOut;
   std::string what = std::string(HostActionName(code)) + " \"" + request.name + "\"";
+  // A failing host returns no reply, except the one asked for: to an in/out request it replaces
+  // the plug-in's block; EndAction's is freed by the plug-in whatever the result.
+  bool replies = answer.hasReply && io && (answer.result == 0 || code == EndAction || kind == RequestKind::InOut);
   if (io && io->data && kind != RequestKind::Read) {
-    if (answer.result == 0) {
+    if (answer.result == 0 || (replies && kind == RequestKind::InOut)) {
       BlockLedger::Instance().HostFrees(io->data, "the block sent with " + what);
       io->data = nullptr;
       io->size = 0;
@@ -379,7 +382,6 @@ std::int32_t TestHost::Handle(std::int32_t machine, std::int32_t code, const cha
       BlockLedger::Instance().PluginOwns(io->data, "the refused block of " + what);
     }
   }
-  bool replies = answer.hasReply && io && (answer.result == 0 || code == EndAction);
   if (replies) {
     void* data = nullptr;
     if (!answer.bytes.empty()) {

@@ -1,7 +1,10 @@
 // The version and language handshake of the five plug-ins, loaded together into one host.
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -155,6 +158,28 @@ TEST_F(VersionResourceTest, WithoutTranslationTheLanguageIsMinusOneAndTheHostIsN
   EXPECT_THAT(host.Requests(GetHostLanguage), IsEmpty());
 }
 
+TEST_F(VersionResourceTest, APlugInLoadedAgainAtAnotherAddressKeepsItsVersionInformation) {
+  void* firstBase = nullptr;
+  {
+    host::Plugin first(host::PluginPath("Vektest"));
+    EXPECT_EQ(first.Handshake(8), Answer(0x00020007, 0x0409));
+    Dl_info info{};
+    ASSERT_NE(dladdr(first.Symbol("VEKTEST100"), &info), 0);
+    firstBase = info.dli_fbase;
+  }
+  // Holding the first page of its old place sends the library elsewhere.
+  void* held = mmap(firstBase, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+  if (held != firstBase) GTEST_SKIP() << "the old address could not be held";
+  {
+    host::Plugin again(host::PluginPath("Vektest"));
+    Dl_info info{};
+    ASSERT_NE(dladdr(again.Symbol("VEKTEST100"), &info), 0);
+    EXPECT_NE(info.dli_fbase, firstBase);
+    EXPECT_EQ(again.Handshake(8), Answer(0x00020007, 0x0409));
+  }
+  munmap(held, 4096);
+}
+
 }  // namespace
 
 namespace {
@@ -215,6 +240,66 @@ TEST_P(ResourceLibraryTest, TheFrenchLibraryHoldsEveryResourceOfThePlugIn) {
   for (UINT id : platform::DialogTemplateIds(own))
     EXPECT_NE(platform::FindDialogTemplate(french, id), nullptr) << GetParam().stem << " dialog " << id;
   AfxFreeLibrary(french);
+}
+
+// The messages every library shares, and those it holds in its own variant or at its own ids.
+const std::pair<UINT, const wchar_t*> kSharedTexts[] = {
+    {17000, L"Action canceled\nUnknown error"},
+    {17001, L"Action canceled\nPandrix internal error"},
+    {17002, L"Action canceled\nDll data error"},
+    {17003, L"Action canceled\nDll target error"},
+    {17004, L"Action canceled\nDll action error"},
+    {17005, L"Action canceled\nAcces rights too low"},
+    {17006, L"Action canceled\nDll transfert error"},
+    {17010, L"This function can not be executed\nAn other action is running on this machine"},
+    {17012, L"Final transmission error"},
+    {17013, L"Action aborted"}};
+
+struct OwnTexts {
+  const char* stem;
+  const wchar_t* connectionLost;  // 17011
+  const wchar_t* majorError;      // 17014, none in the display library
+  UINT resetIds[3];               // failed, question, switch off
+};
+
+const wchar_t kActionAbortedLost[] = L"Machine connection switch off\nAction aborted";
+const wchar_t kCalibrationAbortedLost[] = L"Machine connection switch off\nCalibration aborted";
+const OwnTexts kOwnTexts[] = {
+    {"Dralen", kActionAbortedLost,
+     L"VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nHomogeneity control of gearbox "
+     L"calibration aborted.\nContact Quiral",
+     {18100, 18101, 18102}},
+    {"Plovar", kCalibrationAbortedLost,
+     L"VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nHomogeneity control of measurement "
+     L"inputs management aborted\nContact Quiral",
+     {17015, 17020, 17021}},
+    {"Kestun", kActionAbortedLost,
+     L"VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nHomogeneity control of auxiliary "
+     L"commands configurations aborted.\nContact Quiral",
+     {18100, 18101, 18102}},
+    {"Hoskel", kActionAbortedLost,
+     L"VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nHomogeneity control of variables type "
+     L"of maps limit overshoot configurations aborted.\nContact Quiral",
+     {18100, 18101, 18102}},
+    {"Wibrox", kCalibrationAbortedLost, nullptr, {19000, 19001, 19002}}};
+
+TEST_P(ResourceLibraryTest, HoldsTheCommonMessagesInItsOwnVariants) {
+  host::Plugin plugin(host::PluginPath(GetParam().stem));
+  HINSTANCE own = GetModuleHandleW(platform::AnsiToWide(plugin.Path()).c_str());
+  auto text = [own](UINT id) {
+    const wchar_t* found = platform::FindStringResource(own, id);
+    return std::wstring(found ? found : L"(none)");
+  };
+  for (const auto& [id, shared] : kSharedTexts) EXPECT_EQ(text(id), shared) << id;
+  for (UINT unused : {17007u, 17008u, 17009u}) EXPECT_EQ(text(unused), L"(none)") << unused;
+  const OwnTexts& mine = *std::find_if(std::begin(kOwnTexts), std::end(kOwnTexts),
+                                       [](const OwnTexts& t) { return t.stem == std::string(GetParam().stem); });
+  EXPECT_EQ(text(17011), mine.connectionLost);
+  EXPECT_EQ(text(17014), mine.majorError ? mine.majorError : L"(none)");
+  EXPECT_EQ(text(mine.resetIds[0]), L"Machine reset failed\nSorry, you have to switch off machine by hand");
+  EXPECT_EQ(text(mine.resetIds[1]),
+            L"The machine must be reset to activate this configuration\nDo you want that Pandrix do it now ?");
+  EXPECT_EQ(text(mine.resetIds[2]), L"The machine must be switched off and engine stopped to activate this configuration");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlugin, ResourceLibraryTest, ::testing::ValuesIn(kLibraries),

@@ -67,14 +67,22 @@ ModuleRecord* FindModuleByPath(const std::string& path) {
 
 namespace {
 
-// The record of the module loaded at `base`; a module loaded again at the address of an unloaded
-// one takes over its record.
-ModuleRecord& RecordAt(const void* base) {
-  for (auto& record : Records())
-    if (!record.isMainProgram && record.base == base) return record;
-  ModuleRecord& added = Records().emplace_back();
-  added.base = base;
-  return added;
+// The record of the module file mapped at `base`. A file is mapped once and an address holds one
+// module, so a record sharing either with it belongs to a module unloaded since: the file's own
+// record is taken again (wherever the file is loaded now), else the record of that address.
+ModuleRecord& RecordAt(const void* base, const std::string& path) {
+  ModuleRecord* byPath = nullptr;
+  ModuleRecord* byBase = nullptr;
+  for (auto& record : Records()) {
+    if (record.isMainProgram) continue;
+    if (!byPath && record.path == path) byPath = &record;
+    if (!byBase && record.base == base) byBase = &record;
+  }
+  ModuleRecord& record = byPath ? *byPath : byBase ? *byBase : Records().emplace_back();
+  if (byBase && byBase != &record) byBase->base = nullptr;
+  record.base = base;
+  record.path = path;
+  return record;
 }
 
 }  // namespace
@@ -83,10 +91,9 @@ HINSTANCE ModuleForAddress(const void* address) {
   Dl_info info{};
   if (!dladdr(address, &info) || !info.dli_fname) return nullptr;
   ModuleRecord& mainProgram = MainProgram();
-  if (CanonicalPath(info.dli_fname) == mainProgram.path) return &mainProgram;
-  ModuleRecord& record = RecordAt(info.dli_fbase);
-  record.path = CanonicalPath(info.dli_fname);
-  return &record;
+  std::string path = CanonicalPath(info.dli_fname);
+  if (path == mainProgram.path) return &mainProgram;
+  return &RecordAt(info.dli_fbase, path);
 }
 
 std::wstring ModulePath(HINSTANCE module) { return module ? AnsiToWide(module->path) : std::wstring(); }

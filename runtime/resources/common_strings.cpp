@@ -15,13 +15,7 @@ const platform::StringTable kStrings = {
     {17013, L"Action aborted"},
 };
 
-#define VEK_RESET_MESSAGES(base)                                                                  \
-  {base + 0, L"Machine reset failed\nSorry, you have to switch off machine by hand"},             \
-      {base + 1, L"The machine must be reset to activate this configuration\nDo you want that "   \
-                 L"Pandrix do it now ?"},                                                          \
-      {base + 2, L"The machine must be switched off and engine stopped to activate this configuration"}
-
-const platform::StringTable kResetStrings = {VEK_RESET_MESSAGES(18100)};
-const platform::StringTable kDisplayResetStrings = {VEK_RESET_MESSAGES(19000)};
+const platform::StringTable kResetStrings = {VEK_RESET_MESSAGES(18100, 18101, 18102)};
+const platform::StringTable kDisplayResetStrings = {VEK_RESET_MESSAGES(19000, 19001, 19002)};
 
 }  // namespace common

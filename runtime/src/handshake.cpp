@@ -55,11 +55,9 @@ std::wstring ModuleFile(HINSTANCE module) {
   return std::wstring(path, n);
 }
 
-// Switches the resources to the French library beside the plug-in; false when there is none.
-bool SwitchToFrench() {
-  std::wstring path = ModuleFile(AfxGetInstanceHandle());
-  std::size_t dot = path.rfind(L'.');
-  if (dot == std::wstring::npos) return false;
+// Switches the resources to the French library beside the plug-in file `path`, named like it with
+// the language's abbreviation before its last dot; false when there is none.
+bool SwitchToFrench(std::wstring path, std::size_t dot) {
   wchar_t abbreviation[4] = {};
   if (GetLocaleInfoW(kFrench, LOCALE_SABBREVLANGNAME, abbreviation, 4) != 4) return false;
   path.insert(dot, abbreviation);
@@ -67,6 +65,20 @@ bool SwitchToFrench() {
   if (!french) return false;
   AfxSetResourceHandle(french);
   return true;
+}
+
+// The language the plug-in will speak, its resources switched when it takes the host's.
+std::int32_t SpokenLanguage(ActionDllFunction host, std::int32_t machine, WORD own) {
+  std::int32_t hostLanguage = 0;
+  if (!HostLanguage(host, machine, hostLanguage) || hostLanguage == own) return own;
+  std::wstring path = ModuleFile(AfxGetInstanceHandle());
+  std::size_t dot = path.rfind(L'.');
+  if (dot == std::wstring::npos) return own;
+  if (hostLanguage != kFrench) {
+    AfxSetResourceHandle(AfxGetInstanceHandle());
+    return hostLanguage;
+  }
+  return SwitchToFrench(path, dot) ? kFrench : own;
 }
 
 }  // namespace
@@ -96,17 +108,7 @@ void VersionHandshake(ActionBlock* io, const char* moduleId) {
   if (VerQueryValueW(block, L"\\VarFileInfo\\Translation", &value, &length) && length >= 2) {
     WORD own = 0;
     std::memcpy(&own, value, sizeof own);
-    language = own;
-    std::int32_t hostLanguage = 0;
-    if (HostLanguage(host, machine, hostLanguage) && hostLanguage != own &&
-        ModuleFile(AfxGetInstanceHandle()).rfind(L'.') != std::wstring::npos) {
-      if (hostLanguage != kFrench) {
-        AfxSetResourceHandle(AfxGetInstanceHandle());
-        language = hostLanguage;
-      } else if (SwitchToFrench()) {
-        language = kFrench;
-      }
-    }
+    language = SpokenLanguage(host, machine, own);
   }
   GlobalUnlock(memory);
   GlobalFree(memory);

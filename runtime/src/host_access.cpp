@@ -36,9 +36,10 @@ struct Reply {
 enum class Failure { Report, Silent };
 
 // Takes the host's reply out of the block and frees its data. Returns 0 or -1 (wrong form).
+// A reply that is ignored is freed unread, whatever size it claims.
 std::int32_t TakeReply(ActionBlock& io, ReplyForm form, Reply& reply) {
   bool valid = IsValidReply(io, form);
-  if (valid && io.data) {
+  if (valid && io.data && form != ReplyForm::None) {
     reply.size = io.size;
     std::size_t bytes = io.size == -1 ? sizeof(std::int32_t) : static_cast<std::size_t>(io.size);
     const char* data = static_cast<const char*>(io.data);
@@ -90,6 +91,20 @@ int ReadInt(MachineContext& ctx, std::int32_t code, const char* name, std::int32
   if (!Read(ctx, code, name, ReplyForm::Int, reply, failure)) return 0;
   value = reply.Int();
   return 1;
+}
+
+// An int read as a yes or no: 1 when the host answers nonzero, else 0.
+int ReadFlag(MachineContext& ctx, std::int32_t code, const char* name, std::int32_t& flag) {
+  std::int32_t value = 0;
+  if (!ReadInt(ctx, code, name, value)) return 0;
+  flag = value != 0 ? 1 : 0;
+  return 1;
+}
+
+// A host item named by a configuration text: the int answered, 0 (not there) on any failure.
+int QueryItem(MachineContext& ctx, std::int32_t code, const char* name) {
+  std::int32_t value = 0;
+  return ReadInt(ctx, code, name, value, Failure::Silent) ? value : 0;
 }
 
 int ReadText(MachineContext& ctx, std::int32_t code, const char* name, CStringA& text) {
@@ -255,20 +270,9 @@ int ReadVariableKind(MachineContext& ctx, const char* name, std::int32_t& kind) 
 
 // Items named by configuration texts.
 
-int QueryFunctionItem(MachineContext& ctx, const char* name) {
-  std::int32_t value = 0;
-  return ReadInt(ctx, QueryFncItem, name, value, Failure::Silent) ? value : 0;
-}
-
-int QuerySupervisionItem(MachineContext& ctx, const char* name) {
-  std::int32_t value = 0;
-  return ReadInt(ctx, QuerySupItem, name, value, Failure::Silent) ? value : 0;
-}
-
-int QueryDialogItem(MachineContext& ctx, const char* name) {
-  std::int32_t value = 0;
-  return ReadInt(ctx, QueryDlgItem, name, value, Failure::Silent) ? value : 0;
-}
+int QueryFunctionItem(MachineContext& ctx, const char* name) { return QueryItem(ctx, QueryFncItem, name); }
+int QuerySupervisionItem(MachineContext& ctx, const char* name) { return QueryItem(ctx, QuerySupItem, name); }
+int QueryDialogItem(MachineContext& ctx, const char* name) { return QueryItem(ctx, QueryDlgItem, name); }
 
 int WriteSupervisionEnabled(MachineContext& ctx, const char* name, std::int32_t enabled) {
   return SendIntRequest(ctx, EnableSupItem, name, enabled);
@@ -296,7 +300,7 @@ int ReadDataRaw(MachineContext& ctx, const char* name, ActionBlock& reply) {
   ActionBlock io{0, nullptr};
   std::int32_t result = CallHost(ctx, ReadData, name, io);
   if (result != 0) return Fail(ctx, result, Failure::Report);
-  if (!io.data) return Fail(ctx, -1, Failure::Report);
+  if (!IsValidReply(io, ReplyForm::Raw)) return Fail(ctx, -1, Failure::Report);
   reply = io;
   return 1;
 }
@@ -333,10 +337,7 @@ int ReadItemPair(MachineContext& ctx, const char* name, std::int32_t& minimum, s
 }
 
 int ReadItemEnabled(MachineContext& ctx, const char* name, std::int32_t& enabled) {
-  std::int32_t value = 0;
-  if (!ReadInt(ctx, GetDataEnabled, name, value)) return 0;
-  enabled = value != 0 ? 1 : 0;
-  return 1;
+  return ReadFlag(ctx, GetDataEnabled, name, enabled);
 }
 
 int WriteItemEnabled(MachineContext& ctx, const char* name, std::int32_t enabled) {
@@ -351,10 +352,7 @@ int WriteItemInt(MachineContext& ctx, const char* name, std::int32_t value, int 
 int ReadItemState(MachineContext& ctx, const char* name, std::int32_t& state) { return ReadInt(ctx, GetDataState, name, state); }
 
 int ReadItemStateFlag(MachineContext& ctx, const char* name, std::int32_t& state) {
-  std::int32_t value = 0;
-  if (!ReadInt(ctx, GetDataState, name, value)) return 0;
-  state = value != 0 ? 1 : 0;
-  return 1;
+  return ReadFlag(ctx, GetDataState, name, state);
 }
 
 int WriteItemState(MachineContext& ctx, const char* name, std::int32_t state) {

@@ -40,7 +40,7 @@ bool IsValidReply(const ActionBlock& block, ReplyForm form) {
     case ReplyForm::Pair: return block.size == 8;
     case ReplyForm::WordTable: return IsSizedTable<std::uint16_t>(block);
     case ReplyForm::IntTable: return IsSizedTable<std::int32_t>(block);
-    case ReplyForm::Raw: return block.size >= 0;
+    case ReplyForm::Raw: return true;  // any size, an int's -1 among them
     case ReplyForm::None: break;
   }
   return true;

@@ -50,6 +50,8 @@ struct WrongReplyCase {
   std::function<int(MachineContext&)> call;
 };
 
+void PrintTo(const WrongReplyCase& c, std::ostream* os) { *os << c.label; }
+
 class WrongReplyTest : public HostAccessTest, public ::testing::WithParamInterface<WrongReplyCase> {};
 
 TEST_P(WrongReplyTest, CountsAsAnInternalErrorAndFreesTheReply) {
@@ -106,6 +108,233 @@ INSTANTIATE_TEST_SUITE_P(
                        [](MachineContext& c) { return ReadUserValue(c, "VALUSER_LSTSEL", sink); }},
         WrongReplyCase{"MachineNameWithoutNul", GetMachineName, host::WrongForm::TextWithoutNul, true,
                        [](MachineContext& c) { return FetchMachineTitle(c); }}),
+    [](const auto& param) { return std::string(param.param.label); });
+
+// What a host-access function writes back; each field starts with a value no reply gives.
+struct Outs {
+  std::int32_t value = 5, second = 6;
+  CStringA text = "old";
+  CString wide = L"old";
+  NameArray list = {"old"};
+  std::vector<std::uint16_t> words = {4, 9};
+  std::vector<std::int32_t> ints = {8, 9};
+};
+
+// One host-access function: the request it sends and whether its failure is reported.
+struct RequestCase {
+  const char* label;
+  std::int32_t code;
+  const char* name;
+  std::int32_t sentSize;
+  std::optional<std::int32_t> sentInt;
+  bool reports;
+  std::function<int(MachineContext&, Outs&)> call;
+};
+
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.label; }
+
+class RequestTest : public HostAccessTest, public ::testing::WithParamInterface<RequestCase> {
+ protected:
+  RequestTest() {
+    host::DataSet& set = host.Set();
+    host::Item& value = *set.Find("VALUE");
+    value.range = std::make_pair(1, 9);
+    value.defaultValue = 3;
+    value.titles = {"a"};
+    value.help = {"h"};
+    value.editWords = host::WithSizeWord({1});
+    host::Item intTable = host::IntItem("INTS", 0);
+    intTable.form = host::DataForm::Ints;
+    intTable.ints = {12, 1, 2};
+    set.Add(intTable);
+    set.Add(host::IntItem("VSYS_RSTMAC", 0));
+    set.userValues["VALUSER_X"] = 1;
+    set.fncItems["FNC_X"] = 1;
+    set.supItems["SUP_X"] = 1;
+    set.dlgItems["DLG_X"] = {};
+    set.actionTargets["ACT"] = "VALUE";
+  }
+};
+
+TEST_P(RequestTest, SendsItsRequestAndHandlesAFailure) {
+  const RequestCase& c = GetParam();
+  Outs outs;
+  EXPECT_EQ(c.call(ctx, outs), 1);
+  auto sent = host.Requests(c.code);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].name, c.name);
+  EXPECT_EQ(sent[0].sentSize, c.sentSize);
+  if (c.sentInt) {
+    EXPECT_EQ(sent[0].SentInt(), *c.sentInt);
+  }
+  EXPECT_THAT(desktop.Boxes(), IsEmpty());
+
+  host.Fail(c.code, 2);
+  Outs kept;
+  EXPECT_EQ(c.call(ctx, kept), 0);
+  const Outs fresh;
+  EXPECT_EQ(kept.value, fresh.value);
+  EXPECT_EQ(kept.second, fresh.second);
+  EXPECT_EQ(kept.text, fresh.text);
+  EXPECT_EQ(kept.wide, fresh.wide);
+  EXPECT_EQ(kept.list, fresh.list);
+  EXPECT_EQ(kept.words, fresh.words);
+  EXPECT_EQ(kept.ints, fresh.ints);
+  if (c.reports) {
+    ASSERT_EQ(desktop.Boxes().size(), 1u);
+    EXPECT_THAT(desktop.Boxes()[0].text, ::testing::EndsWith("\nAction canceled\nDll target error"));
+  } else {
+    EXPECT_THAT(desktop.Boxes(), IsEmpty());
+  }
+}
+
+using O = Outs;
+using C = MachineContext;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFunction, RequestTest,
+    ::testing::Values(
+        RequestCase{"FetchMachineTitle", GetMachineName, "", 0, {}, true, [](C& c, O&) { return FetchMachineTitle(c); }},
+        RequestCase{"ReadMachineGeneration", GetMachineGeneration, "", 0, {}, true,
+                    [](C& c, O& o) { return ReadMachineGeneration(c, o.value); }},
+        RequestCase{"ReadAccessLevel", GetAccessLevel, "", -1, 5, true, [](C& c, O& o) { return ReadAccessLevel(c, o.value); }},
+        RequestCase{"ReadMachineState", GetMachineConnection, "", 0, {}, true,
+                    [](C& c, O& o) { return ReadMachineState(c, o.value); }},
+        RequestCase{"ReadMachineInt10023", GetHostTime, "", 0, {}, true,
+                    [](C& c, O& o) { return ReadMachineInt10023(c, o.value); }},
+        RequestCase{"WriteMachineInt", RefuseSave, "", -1, -3, true, [](C& c, O&) { return WriteMachineInt(c); }},
+        RequestCase{"ReadActionRight", GetActionRights, "ACT", 0, {}, true,
+                    [](C& c, O& o) { return ReadActionRight(c, "ACT", o.value); }},
+        RequestCase{"ReadActionText", GetActionTarget, "ACT", 0, {}, true,
+                    [](C& c, O& o) { return ReadActionText(c, "ACT", o.text); }},
+        RequestCase{"ReadUserValue", GetUserValue, "VALUSER_X", 0, {}, false,
+                    [](C& c, O& o) { return ReadUserValue(c, "VALUSER_X", o.value); }},
+        // The name list is emptied before the request, so a failure leaves it empty.
+        RequestCase{"ReadNameList", ListDataNames, "", 0, {}, false,
+                    [](C& c, O&) {
+                      NameArray list = {"old"};
+                      int result = ReadNameList(c, list);
+                      return result || list.empty() ? result : -1;
+                    }},
+        RequestCase{"VariableExists", GetDataId, "VALUE", 0, {}, false, [](C& c, O&) { return VariableExists(c, "VALUE"); }},
+        RequestCase{"ReadVariableId", GetDataId, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadVariableId(c, "VALUE", o.value); }},
+        RequestCase{"ReadAccessWord", GetAccessWord, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadAccessWord(c, "VALUE", o.value); }},
+        RequestCase{"ReadVariableKind", GetDataKind, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadVariableKind(c, "VALUE", o.value); }},
+        RequestCase{"QueryFunctionItem", QueryFncItem, "FNC_X", 0, {}, false,
+                    [](C& c, O&) { return QueryFunctionItem(c, "FNC_X"); }},
+        RequestCase{"QuerySupervisionItem", QuerySupItem, "SUP_X", 0, {}, false,
+                    [](C& c, O&) { return QuerySupervisionItem(c, "SUP_X"); }},
+        RequestCase{"QueryDialogItem", QueryDlgItem, "DLG_X", 0, {}, false,
+                    [](C& c, O&) { return QueryDialogItem(c, "DLG_X"); }},
+        RequestCase{"WriteSupervisionEnabled", EnableSupItem, "SUP_X", -1, 1, true,
+                    [](C& c, O&) { return WriteSupervisionEnabled(c, "SUP_X", 1); }},
+        RequestCase{"ReadDataInt", ReadData, "VALUE", 0, {}, true, [](C& c, O& o) { return ReadDataInt(c, "VALUE", o.value); }},
+        RequestCase{"ReadDataWords", ReadData, "TABLE", 0, {}, true,
+                    [](C& c, O& o) { return ReadDataWords(c, "TABLE", o.words); }},
+        RequestCase{"ReadDataInts", ReadData, "INTS", 0, {}, true, [](C& c, O& o) { return ReadDataInts(c, "INTS", o.ints); }},
+        RequestCase{"ReadDataRaw", ReadData, "TEXT", 0, {}, true,
+                    [](C& c, O&) {
+                      ActionBlock raw{0, nullptr};
+                      int result = ReadDataRaw(c, "TEXT", raw);
+                      if (raw.data) FreeBlockData(raw);
+                      return result;
+                    }},
+        RequestCase{"WriteDataInt", WriteData, "VALUE", -1, 9, true, [](C& c, O&) { return WriteDataInt(c, "VALUE", 9); }},
+        RequestCase{"WriteDataWords", WriteData, "TABLE", 4, {}, true,
+                    [](C& c, O&) { return WriteDataWords(c, "TABLE", {4, 1}); }},
+        RequestCase{"WriteDataText", WriteData, "TEXT", 4, {}, true, [](C& c, O&) { return WriteDataText(c, "TEXT", "new"); }},
+        RequestCase{"ReadItemValue", GetDataValid, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemValue(c, "VALUE", o.value); }},
+        RequestCase{"ReadItemInt40010", GetDataFlag10, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemInt40010(c, "VALUE", o.value); }},
+        RequestCase{"ReadItemInt40012", GetDataFlag12, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemInt40012(c, "VALUE", o.value); }},
+        RequestCase{"ReadItemInt40023", GetDataFlag23, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemInt40023(c, "VALUE", o.value); }},
+        RequestCase{"ReadItemInt40024", GetDataFlag24, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemInt40024(c, "VALUE", o.value); }},
+        RequestCase{"ReadItemInt40028", GetDataFlag28, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemInt40028(c, "VALUE", o.value); }},
+        RequestCase{"ReadItemListMask", GetDataListMask, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemListMask(c, "VALUE", o.value); }},
+        RequestCase{"ReadItemDefault", GetDataDefault, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemDefault(c, "VALUE", o.value); }},
+        RequestCase{"ReadItemPair", GetDataRange, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemPair(c, "VALUE", o.value, o.second); }},
+        RequestCase{"ReadItemEnabled", GetDataEnabled, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemEnabled(c, "VALUE", o.value); }},
+        RequestCase{"WriteItemEnabled", SetDataEnabled, "VALUE", -1, 0, true,
+                    [](C& c, O&) { return WriteItemEnabled(c, "VALUE", 0); }},
+        RequestCase{"WriteItemInt", SetDataError, "VALUE", -1, 1, true, [](C& c, O&) { return WriteItemInt(c, "VALUE", 1, 0); }},
+        RequestCase{"ReadItemState", GetDataState, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemState(c, "VALUE", o.value); }},
+        RequestCase{"ReadItemStateFlag", GetDataState, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemStateFlag(c, "VALUE", o.value); }},
+        RequestCase{"WriteItemState", SetDataState, "VALUE", -1, 4, true, [](C& c, O&) { return WriteItemState(c, "VALUE", 4); }},
+        RequestCase{"ReadItemTitle", GetDataLabel, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadItemTitle(c, "VALUE", o.text); }},
+        RequestCase{"ReadItemLabel", GetDataLabel, "VALUE", -1, 0, true,
+                    [](C& c, O& o) { return ReadItemLabel(c, "VALUE", o.text); }},
+        RequestCase{"ReadItemComment", GetDataComment, "VALUE", -1, 0, true,
+                    [](C& c, O& o) { return ReadItemComment(c, "VALUE", o.text); }},
+        RequestCase{"ReadCommentText", GetDataComment, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadCommentText(c, "VALUE", o.text); }},
+        RequestCase{"WriteItemComment", SetDataComment, "VALUE", 3, {}, true,
+                    [](C& c, O&) { return WriteItemComment(c, "VALUE", "ab"); }},
+        RequestCase{"ReadErrorText", GetTransferErrorText, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadErrorText(c, "VALUE", o.wide); }},
+        RequestCase{"ReadErrorCode", GetTransferError, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadErrorCode(c, "VALUE", o.value); }},
+        RequestCase{"FormatItemValue", FormatValue, "VALUE", 8, 0, true,
+                    [](C& c, O& o) { return FormatItemValue(c, "VALUE", 12, o.wide, 0, 0); }},
+        RequestCase{"FormatItemValueFlagged", FormatValue, "VALUE", 12, 0, true,
+                    [](C& c, O& o) { return FormatItemValueFlagged(1, c, "VALUE", 12, o.text, 0, 0); }},
+        RequestCase{"FormatItemValueUnflagged", FormatValue, "VALUE", 8, 0, true,
+                    [](C& c, O& o) { return FormatItemValueFlagged(0, c, "VALUE", 12, o.text, 0, 0); }},
+        RequestCase{"ReadValueText", GetValueText, "VALUE", -1, 0x10002, true,
+                    [](C& c, O& o) { return ReadValueText(c, "VALUE", o.wide, 1, 2); }},
+        RequestCase{"ReadItemTitles", GetDataTitles, "VALUE", -1, -1, true,
+                    [](C& c, O& o) { return ReadItemTitles(c, "VALUE", o.list, -1); }},
+        RequestCase{"ReadItemHelp", GetDataHelp, "VALUE", -1, 0, true,
+                    [](C& c, O& o) { return ReadItemHelp(c, "VALUE", o.list); }},
+        RequestCase{"WriteItemTitles", SetDataTitles, "VALUE", 5, {}, true,
+                    [](C& c, O&) { return WriteItemTitles(c, "VALUE", {"ab", "c"}); }},
+        RequestCase{"WriteItemHelp", SetDataHelp, "VALUE", 5, {}, true,
+                    [](C& c, O&) { return WriteItemHelp(c, "VALUE", {"ab", "c"}); }},
+        RequestCase{"WriteItemPrefixes", SetDataPrefixes, "VALUE", 5, {}, true,
+                    [](C& c, O&) { return WriteItemPrefixes(c, "VALUE", {"ab", "c"}); }},
+        RequestCase{"WriteValueTexts", SetValueTexts, "VALUE", 5, {}, true,
+                    [](C& c, O&) { return WriteValueTexts(c, "VALUE", {"ab", "c"}); }},
+        RequestCase{"ClearItemValueTexts", ClearValueTexts, "VALUE", -1, -1, true,
+                    [](C& c, O&) { return ClearItemValueTexts(c, "VALUE"); }},
+        RequestCase{"ReadMapVerticalInput", GetMapVerticalInput, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadMapVerticalInput(c, "VALUE", o.value); }},
+        RequestCase{"ReadMapHorizontalInput", GetMapHorizontalInput, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadMapHorizontalInput(c, "VALUE", o.value); }},
+        RequestCase{"WriteItemInt40062", SetMapVerticalInput, "VALUE", -1, 7, true,
+                    [](C& c, O&) { return WriteItemInt40062(c, "VALUE", 7); }},
+        RequestCase{"WriteItemInt40064", SetMapHorizontalInput, "VALUE", -1, 7, true,
+                    [](C& c, O&) { return WriteItemInt40064(c, "VALUE", 7); }},
+        RequestCase{"ReadMapEditing", GetMapEditing, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadMapEditing(c, "VALUE", o.value); }},
+        RequestCase{"ReadMapEditWords", ReadMapEditData, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadMapEditWords(c, "VALUE", o.words); }},
+        RequestCase{"ReadEditVerticalInput", GetEditVerticalInput, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadEditVerticalInput(c, "VALUE", o.value); }},
+        RequestCase{"ReadEditHorizontalInput", GetEditHorizontalInput, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadEditHorizontalInput(c, "VALUE", o.value); }},
+        RequestCase{"ReadMapAxisSelect", GetMapAxisSelect, "VALUE", 0, {}, true,
+                    [](C& c, O& o) { return ReadMapAxisSelect(c, "VALUE", o.value, o.second); }},
+        RequestCase{"TriggerItem", SendData, "VALUE", -1, -1, true, [](C& c, O&) { return TriggerItem(c, "VALUE"); }},
+        RequestCase{"TriggerItemMode1", SendData, "VALUE", -1, 1, true, [](C& c, O&) { return TriggerItemMode1(c, "VALUE"); }},
+        RequestCase{"TriggerItemMode3", SendData, "VALUE", -1, 3, true, [](C& c, O&) { return TriggerItemMode3(c, "VALUE"); }},
+        RequestCase{"ResetMachine", SendData, "VSYS_RSTMAC", -1, -1, true, [](C& c, O&) { return ResetMachine(c); }},
+        RequestCase{"RefreshItem", RefreshData, "VALUE", 0, {}, true, [](C& c, O&) { return RefreshItem(c, "VALUE"); }},
+        RequestCase{"RefreshItemVariable", RefreshVariable, "VALUE", 0, {}, true,
+                    [](C& c, O&) { return RefreshItemVariable(c, "VALUE"); }}),
     [](const auto& param) { return std::string(param.param.label); });
 
 TEST_F(HostAccessTest, ReportsEachResultWithItsMessage) {
@@ -218,11 +447,14 @@ TEST_F(HostAccessTest, AccessLevelSendsItsIntAndFreesWhateverComesBack) {
   EXPECT_EQ(ReadAccessLevel(ctx, level), 1);
   EXPECT_EQ(level, 3);
   EXPECT_EQ(host.Requests(GetAccessLevel).at(0).SentInt(), 5);
-  host.Fail(GetAccessLevel, 4);
+  host.Fail(GetAccessLevel, 4, std::nullopt, 1);
   level = 5;
   EXPECT_EQ(ReadAccessLevel(ctx, level), 0);
   EXPECT_EQ(level, 5);
-  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nAcces rights too low"));
+  host.Reply(GetAccessLevel, 4, {9, 0, 0, 0}, -1, std::nullopt, 1);
+  EXPECT_EQ(ReadAccessLevel(ctx, level), 0) << "the host's reply on a failure is freed, not read";
+  EXPECT_EQ(level, 5);
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nAcces rights too low", "ECU\nAction canceled\nAcces rights too low"));
 }
 
 TEST_F(HostAccessTest, VariableAccessClassFollowsTheClassWord) {
@@ -363,6 +595,32 @@ TEST_F(HostAccessTest, TheResetIsASendOfVSYS_RSTMAC) {
   EXPECT_EQ(sends[1].SentInt(), 3);
 }
 
+TEST_F(HostAccessTest, FlagReadersAnswerOneForAnyNonzeroValue) {
+  host::Item& value = *host.Set().Find("VALUE");
+  value.state = 5;
+  value.enabled = -2;
+  std::int32_t state = 0, flag = 0, enabled = 0;
+  EXPECT_EQ(ReadItemState(ctx, "VALUE", state), 1);
+  EXPECT_EQ(ReadItemStateFlag(ctx, "VALUE", flag), 1);
+  EXPECT_EQ(ReadItemEnabled(ctx, "VALUE", enabled), 1);
+  EXPECT_EQ(state, 5);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(enabled, 1);
+  value.state = 0;
+  EXPECT_EQ(ReadItemStateFlag(ctx, "VALUE", flag), 1);
+  EXPECT_EQ(flag, 0);
+}
+
+TEST_F(HostAccessTest, RefreshesFreeAnyReplyWithoutReadingIt) {
+  host.Reply(RefreshData, 0, {1}, -2, std::nullopt, 1);
+  host.Reply(RefreshVariable, 0, {1, 2}, 64, std::nullopt, 1);
+  EXPECT_EQ(RefreshItem(ctx, "VALUE"), 1);
+  EXPECT_EQ(RefreshItemVariable(ctx, "VALUE"), 1);
+  host.Fail(RefreshData, 3, std::nullopt, 1);
+  EXPECT_EQ(RefreshItem(ctx, "VALUE"), 0);
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nDll action error"));
+}
+
 TEST(ReplyValidation, EachFormAgainstItsRules) {
   std::int32_t one = 1;
   char text[] = {'a', 'b', 0};
@@ -382,6 +640,12 @@ TEST(ReplyValidation, EachFormAgainstItsRules) {
   EXPECT_FALSE(IsValidReply({6, intTable}, ReplyForm::IntTable));
   EXPECT_TRUE(IsValidReply({8, intTable}, ReplyForm::Pair));
   EXPECT_FALSE(IsValidReply({4, intTable}, ReplyForm::Pair));
+  for (ReplyForm form : {ReplyForm::Text, ReplyForm::List, ReplyForm::WordTable, ReplyForm::IntTable})
+    EXPECT_FALSE(IsValidReply({-1, intTable}, form)) << "a negative size is no size";
+  EXPECT_FALSE(IsValidReply({3, nullptr}, ReplyForm::Text));
+  EXPECT_TRUE(IsValidReply({-1, &one}, ReplyForm::Raw));
+  EXPECT_TRUE(IsValidReply({0, text}, ReplyForm::Raw));
+  EXPECT_FALSE(IsValidReply({4, nullptr}, ReplyForm::Raw));
 }
 
 }  // namespace

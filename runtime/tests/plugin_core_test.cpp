@@ -77,6 +77,7 @@ TEST_F(PluginCoreTest, TheTitleOnlyRuleKeepsAContextOnAnOldMachine) {
   host.Set().machine.generation = 2;
   host::Plugin titleOnly(host::PluginPath("Vektitle"));
   titleOnly.Call("RUNSETTST", 8, "CONFIG");
+  EXPECT_THAT(host.Requests(GetMachineGeneration), IsEmpty());
   EXPECT_THAT(EndedActions(), IsEmpty());
   EXPECT_EQ(titleOnly.CallText("TXTSETTST", 8), "context ");
   EXPECT_EQ(host.Requests(ReadData, "CONFIG").size(), 1u);

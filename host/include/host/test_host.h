@@ -68,7 +68,8 @@ class TestHost {
   // Failure injection by request code and, when given, name; times < 0: every time.
   void Fail(std::int32_t code, std::int32_t result, std::optional<std::string> name = std::nullopt, int times = -1);
   void FailWithForm(std::int32_t code, WrongForm form, std::optional<std::string> name = std::nullopt, int times = -1);
-  // Answers with this reply and result (a reply with a failing result tests EndAction's freeing).
+  // Answers with this reply and result. With a failing result only EndAction and the in/out
+  // requests receive the reply (which the plug-in frees whatever the result).
   void Reply(std::int32_t code, std::int32_t result, std::vector<std::uint8_t> bytes, std::int32_t size,
              std::optional<std::string> name = std::nullopt, int times = -1);
   void ClearFailures() { injections_.clear(); }

@@ -15,13 +15,7 @@ const platform::StringTable kFrenchStrings = {
     {17013, L"Action abandonnée"},
 };
 
-#define VEK_FRENCH_RESET_MESSAGES(base)                                                             \
-  {base + 0, L"Échec de la réinitialisation de la machine\nVeuillez éteindre la machine à la main"}, \
-      {base + 1, L"La machine doit être réinitialisée pour activer cette configuration\n"            \
-                 L"Voulez-vous que Pandrix le fasse maintenant ?"},                                  \
-      {base + 2, L"La machine doit être éteinte et le moteur arrêté pour activer cette configuration"}
-
-const platform::StringTable kFrenchResetStrings = {VEK_FRENCH_RESET_MESSAGES(18100)};
-const platform::StringTable kFrenchDisplayResetStrings = {VEK_FRENCH_RESET_MESSAGES(19000)};
+const platform::StringTable kFrenchResetStrings = {VEK_FRENCH_RESET_MESSAGES(18100, 18101, 18102)};
+const platform::StringTable kFrenchDisplayResetStrings = {VEK_FRENCH_RESET_MESSAGES(19000, 19001, 19002)};
 
 }  // namespace common
