@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host/host_test.h"
+#include "context_test.h"
 #include "runtime/ConfigTokenizer.h"
-#include "runtime/plugin_app.h"
 #include "runtime/value_list.h"
-
-extern "C" std::int32_t ACTIONDLL(std::int32_t machine, std::int32_t code, const char* name, ActionBlock* io);
 
 namespace {
 
@@ -78,10 +75,9 @@ TEST(TokenizerOrder, ATextWithoutItsNulEndsAtTheBuffer) {
 }
 
 // Value lists resolve their items through the host.
-class ValueListTest : public host::HostTest {
+class ValueListTest : public ContextTest {
  protected:
   ValueListTest() {
-    app.actionDll = &ACTIONDLL;
     host.Set().userValues["VALUSER_X"] = 0x100;
     host.Set().Add(host::IntItem("ITEM_Y", 0)).id = 0x40;
   }
@@ -96,8 +92,6 @@ class ValueListTest : public host::HostTest {
     return result;
   }
 
-  CPluginAppBase app;
-  MachineContext ctx{&app, 8};
 };
 
 struct ListCase {

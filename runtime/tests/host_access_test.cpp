@@ -4,27 +4,17 @@
 
 #include <functional>
 
-#include "common_strings.h"
-#include "host/host_test.h"
-#include "platform/module_entry.h"
+#include "context_test.h"
 #include "runtime/host_access.h"
-#include "runtime/plugin_app.h"
-
-extern "C" std::int32_t ACTIONDLL(std::int32_t machine, std::int32_t code, const char* name, ActionBlock* io);
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The program's own string table, so that reports find their texts.
-const platform::ModuleResources kResources{{&common::kStrings}, {}, nullptr};
-platform::ResourceEntry resources(kResources);
-
-class HostAccessTest : public host::HostTest {
+class HostAccessTest : public ContextTest {
  protected:
   HostAccessTest() {
-    app.actionDll = &ACTIONDLL;
     host.Set().machine.name = "ECU";
     host.Set().Add(host::IntItem("VALUE", 42));
     host.Set().Add(host::TableItem("TABLE", {1, 2, 3}));
@@ -37,8 +27,6 @@ class HostAccessTest : public host::HostTest {
     return texts;
   }
 
-  CPluginAppBase app;
-  MachineContext ctx{&app, 8};
 };
 
 // One host-access function, run against a reply of the wrong form.

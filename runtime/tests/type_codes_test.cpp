@@ -2,23 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "common_strings.h"
-#include "host/host_test.h"
-#include "platform/module_entry.h"
-#include "runtime/plugin_app.h"
+#include "context_test.h"
 #include "runtime/scale_candidates.h"
 #include "runtime/type_codes.h"
-
-extern "C" std::int32_t ACTIONDLL(std::int32_t machine, std::int32_t code, const char* name, ActionBlock* io);
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// The program's own string table, so that reported failures find their texts.
-const platform::ModuleResources kResources{{&common::kStrings}, {}, nullptr};
-platform::ResourceEntry resources(kResources);
 
 TEST(TypeCodeMask, FollowsTheFamiliesOfTypeCodes) {
   struct Case {
@@ -51,10 +42,9 @@ TEST(CountBits16, CountsOnlyTheLow16Bits) {
 // The scale-input list and the four restricted lists.
 constexpr std::int32_t kSel = 0x01, kSxc = 0x10, kSyc = 0x20, kPil = 0x40, kPid = 0x80;
 
-class ScaleCandidatesTest : public host::HostTest {
+class ScaleCandidatesTest : public ContextTest {
  protected:
   ScaleCandidatesTest() {
-    app.actionDll = &ACTIONDLL;
     ctx.listSel = kSel;
     ctx.listSxc = kSxc;
     ctx.listSyc = kSyc;
@@ -100,8 +90,6 @@ class ScaleCandidatesTest : public host::HostTest {
     return codes;
   }
 
-  CPluginAppBase app;
-  MachineContext ctx{&app, 8};
 };
 
 TEST_F(ScaleCandidatesTest, KeepsSelectedVariablesInHostOrder) {
