@@ -85,6 +85,8 @@ TEST_F(ItemReportTest, NamesAreTheUpperCasedLabelsReadOnceAtConstruction) {
   EXPECT_EQ(report.ItemName(1), L"");
   EXPECT_EQ(report.ItemName(2), L"");
   EXPECT_EQ(report.ItemName(3), L"THROTTLE");
+  EXPECT_EQ(report.ItemName(4), L"");
+  EXPECT_EQ(report.ItemMessage(-1), L"");
   // No request for an item without variable; the failed label read is reported.
   auto labels = host.Requests(GetDataLabel);
   ASSERT_EQ(labels.size(), 3u);

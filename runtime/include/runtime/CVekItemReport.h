@@ -52,8 +52,9 @@ class CVekItemReport : public CVekReport {
 
   int ItemCount() const { return static_cast<int>(itemMessages_.size()); }
   const CString& GeneralMessage() const { return generalMessage_; }
-  const CString& ItemMessage(int index) const { return itemMessages_.at(static_cast<std::size_t>(index)); }
-  const CString& ItemName(int index) const { return itemNames_.at(static_cast<std::size_t>(index)); }
+  // "" for an index outside 0..n-1.
+  CString ItemMessage(int index) const { return IsItem(index) ? itemMessages_[static_cast<std::size_t>(index)] : L""; }
+  CString ItemName(int index) const { return IsItem(index) ? itemNames_[static_cast<std::size_t>(index)] : L""; }
 
  protected:
   CVekItemReport(CWnd* parent, MachineContext* owner, const CString& caption, int count, const NameReader& nameOf,
