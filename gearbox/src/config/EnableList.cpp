@@ -1,7 +1,7 @@
-#include "EnableList.h"
+#include "config/EnableList.h"
 
-#include "CVekGeaContext.h"
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
+#include "core/CVekGeaContext.h"
 #include "runtime/ConfigTokenizer.h"
 #include "runtime/type_codes.h"
 #include "runtime/value_list.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "GearboxConfig.h"
-#include "InputRange.h"
+#include "config/GearboxConfig.h"
+#include "config/InputRange.h"
 #include "platform/cstring.h"
 #include "platform/types.h"
 

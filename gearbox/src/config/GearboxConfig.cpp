@@ -1,4 +1,4 @@
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
 
 #include <algorithm>
 

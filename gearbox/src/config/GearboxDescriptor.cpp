@@ -1,6 +1,6 @@
-#include "GearboxDescriptor.h"
+#include "config/GearboxDescriptor.h"
 
-#include "CVekGeaContext.h"
+#include "core/CVekGeaContext.h"
 #include "runtime/host_access.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "GearboxReport.h"
+#include "config/GearboxReport.h"
 
-#include "CVekGeaContext.h"
-#include "gearbox_strings.h"
+#include "config/gearbox_strings.h"
+#include "core/CVekGeaContext.h"
 #include "platform/wnd.h"
 #include "runtime/CVekReport.h"
 #include "runtime/host_access.h"

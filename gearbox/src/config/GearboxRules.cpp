@@ -2,9 +2,9 @@
 // calculated input) with a lever switch, and paddle shift.
 #include <set>
 
-#include "CVekGeaContext.h"
-#include "GearboxCheck.h"
-#include "gearbox_strings.h"
+#include "config/GearboxCheck.h"
+#include "config/gearbox_strings.h"
+#include "core/CVekGeaContext.h"
 #include "runtime/host_access.h"
 #include "runtime/type_codes.h"
 

@@ -1,8 +1,8 @@
 // The host maps the check keeps in step with the configuration: the scale inputs of the six
 // intervention maps (from the map's ten scale-input pairs, or reset) and the downshift speed map.
-#include "CVekGeaContext.h"
-#include "GearboxCheck.h"
-#include "gearbox_strings.h"
+#include "config/GearboxCheck.h"
+#include "config/gearbox_strings.h"
+#include "core/CVekGeaContext.h"
 #include "runtime/host_access.h"
 
 namespace {

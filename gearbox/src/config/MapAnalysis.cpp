@@ -1,6 +1,6 @@
-#include "MapAnalysis.h"
+#include "config/MapAnalysis.h"
 
-#include "CVekGeaContext.h"
+#include "core/CVekGeaContext.h"
 #include "runtime/host_access.h"
 #include "runtime/type_codes.h"
 

@@ -1,6 +1,6 @@
 // The exports of the setting and scale-input actions.
-#include "CDralenApp.h"
-#include "GearboxActions.h"
+#include "core/CDralenApp.h"
+#include "core/GearboxActions.h"
 #include "runtime/export_frame.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "ActionRun.h"
+#include "core/ActionRun.h"
 
-#include "CVekGeaContext.h"
+#include "core/CVekGeaContext.h"
 #include "runtime/host_access.h"
 
 void ActionRun::End(CVekGeaContext& ctx) {

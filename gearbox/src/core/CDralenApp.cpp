@@ -1,8 +1,8 @@
-#include "CDralenApp.h"
+#include "core/CDralenApp.h"
 
-#include "GearboxReport.h"
 #include "common_dialogs.h"
 #include "common_strings.h"
+#include "config/GearboxReport.h"
 #include "platform/module_entry.h"
 #include "runtime/export_frame.h"
 #include "runtime/plugin_version.h"

@@ -1,17 +1,17 @@
-#include "CVekGeaContext.h"
+#include "core/CVekGeaContext.h"
 
-#include "CVekCalGpdDialog.h"
-#include "CVekCliGpdDialog.h"
-#include "CVekGeaSetupDialog.h"
-#include "GearboxActions.h"
-#include "GearboxCheck.h"
-#include "GearboxDescriptor.h"
-#include "GearboxReport.h"
-#include "MapAnalysis.h"
+#include "config/GearboxCheck.h"
+#include "config/GearboxDescriptor.h"
+#include "config/GearboxReport.h"
+#include "config/MapAnalysis.h"
+#include "core/GearboxActions.h"
+#include "paddle/CVekCalGpdDialog.h"
 #include "platform/msgbox.h"
+#include "restricted/CVekCliGpdDialog.h"
 #include "runtime/CVekReport.h"
 #include "runtime/host_access.h"
 #include "runtime/strings.h"
+#include "setup/CVekGeaSetupDialog.h"
 
 namespace {
 

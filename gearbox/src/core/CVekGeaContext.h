@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "EnableList.h"
+#include "config/EnableList.h"
 #include "platform/cstring.h"
 #include "runtime/machine_context.h"
 

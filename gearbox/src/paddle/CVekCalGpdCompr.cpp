@@ -1,7 +1,7 @@
-#include "CVekCalGpdCompr.h"
+#include "paddle/CVekCalGpdCompr.h"
 
-#include "CVekGeaContext.h"
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
+#include "core/CVekGeaContext.h"
 #include "paddle_resource.h"
 #include "setup_variants.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "PaddlePage.h"
+#include "paddle/PaddlePage.h"
 #include "runtime/CColorStatic.h"
 
 class CVekCalGpdCompr : public PaddlePage {

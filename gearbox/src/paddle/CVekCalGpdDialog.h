@@ -4,8 +4,8 @@
 // in a sheet of seven pages and writes the whole map on OK.
 #pragma once
 
-#include "CVekCalGpdPSheet.h"
-#include "CVekPaddleSetupDialog.h"
+#include "paddle/CVekCalGpdPSheet.h"
+#include "setup/CVekPaddleSetupDialog.h"
 
 class CVekCalGpdDialog : public CVekPaddleSetupDialog {
  public:

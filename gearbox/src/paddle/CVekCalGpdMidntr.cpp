@@ -1,9 +1,9 @@
-#include "CVekCalGpdMidntr.h"
+#include "paddle/CVekCalGpdMidntr.h"
 
-#include "CVekGeaContext.h"
-#include "GearboxConfig.h"
-#include "NumberExchange.h"
+#include "config/GearboxConfig.h"
+#include "core/CVekGeaContext.h"
 #include "paddle_resource.h"
+#include "setup/NumberExchange.h"
 #include "setup_variants.h"
 
 namespace {

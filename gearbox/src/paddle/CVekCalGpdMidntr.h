@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "PaddlePage.h"
+#include "paddle/PaddlePage.h"
 
 class CVekCalGpdMidntr : public PaddlePage {
  public:

@@ -1,9 +1,9 @@
-#include "CVekCalGpdPGear.h"
+#include "paddle/CVekCalGpdPGear.h"
 
-#include "CVekGeaSetupDialog.h"
-#include "CheckErrors.h"
 #include "paddle_resource.h"
 #include "runtime/strings.h"
+#include "setup/CVekGeaSetupDialog.h"
+#include "setup/CheckErrors.h"
 #include "setup_variants.h"
 
 namespace {

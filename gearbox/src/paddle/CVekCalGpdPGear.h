@@ -3,7 +3,7 @@
 // limits. The whole gear list is checked before the page is left and before a recording.
 #pragma once
 
-#include "CVekRatioGearPage.h"
+#include "setup/CVekRatioGearPage.h"
 
 class CVekCalGpdPGear : public CVekRatioGearPage {
  public:

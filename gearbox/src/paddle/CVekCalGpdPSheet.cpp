@@ -1,7 +1,7 @@
-#include "CVekCalGpdPSheet.h"
+#include "paddle/CVekCalGpdPSheet.h"
 
-#include "CVekGeaSetupDialog.h"
 #include "runtime/type_codes.h"
+#include "setup/CVekGeaSetupDialog.h"
 
 CVekCalGpdPSheet::CVekCalGpdPSheet() {
   AddPage(&gearPage);

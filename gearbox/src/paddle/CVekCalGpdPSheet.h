@@ -3,14 +3,14 @@
 // input no compressor page.
 #pragma once
 
-#include "CVekCalGpdCompr.h"
-#include "CVekCalGpdMidntr.h"
-#include "CVekCalGpdPGear.h"
-#include "CVekCalGpdPShift.h"
-#include "CVekCalGpdPSwitch.h"
-#include "CVekCalGpdShidn.h"
-#include "CVekCalGpdShiup.h"
-#include "CVekGeaSetupSheet.h"
+#include "paddle/CVekCalGpdCompr.h"
+#include "paddle/CVekCalGpdMidntr.h"
+#include "paddle/CVekCalGpdPGear.h"
+#include "paddle/CVekCalGpdPShift.h"
+#include "paddle/CVekCalGpdPSwitch.h"
+#include "paddle/CVekCalGpdShidn.h"
+#include "paddle/CVekCalGpdShiup.h"
+#include "setup/CVekGeaSetupSheet.h"
 
 class CVekCalGpdPSheet : public CVekGeaSetupSheet {
  public:

@@ -1,8 +1,8 @@
-#include "CVekCalGpdPShift.h"
+#include "paddle/CVekCalGpdPShift.h"
 
-#include "GearboxConfig.h"
-#include "NumberExchange.h"
+#include "config/GearboxConfig.h"
 #include "paddle_resource.h"
+#include "setup/NumberExchange.h"
 #include "setup_variants.h"
 
 CVekCalGpdPShift::CVekCalGpdPShift() : PaddlePage(IDD_PADDLE_SHIFT_PAGE) {}

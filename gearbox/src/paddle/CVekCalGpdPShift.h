@@ -1,7 +1,7 @@
 // The paddle-shift sheet's wait time page: the gap after a shift before a new one is allowed.
 #pragma once
 
-#include "PaddlePage.h"
+#include "paddle/PaddlePage.h"
 
 class CVekCalGpdPShift : public PaddlePage {
  public:

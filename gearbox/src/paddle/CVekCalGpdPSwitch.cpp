@@ -1,11 +1,11 @@
-#include "CVekCalGpdPSwitch.h"
+#include "paddle/CVekCalGpdPSwitch.h"
 
-#include "CheckCodes.h"
-#include "CheckErrors.h"
-#include "GearboxConfig.h"
-#include "NumberExchange.h"
+#include "config/GearboxConfig.h"
 #include "paddle_resource.h"
 #include "runtime/strings.h"
+#include "setup/CheckCodes.h"
+#include "setup/CheckErrors.h"
+#include "setup/NumberExchange.h"
 #include "setup_variants.h"
 
 namespace {

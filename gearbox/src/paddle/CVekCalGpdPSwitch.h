@@ -2,7 +2,7 @@
 // of an analog switch, and the engine speeds below which a lever shift makes no intervention.
 #pragma once
 
-#include "CVekSwitchLevelsPage.h"
+#include "setup/CVekSwitchLevelsPage.h"
 
 class CVekCalGpdPSwitch : public CVekSwitchLevelsPage {
  public:

@@ -1,9 +1,9 @@
-#include "CVekCalGpdShiup.h"
+#include "paddle/CVekCalGpdShiup.h"
 
-#include "CVekGeaContext.h"
-#include "GearboxConfig.h"
-#include "NumberExchange.h"
+#include "config/GearboxConfig.h"
+#include "core/CVekGeaContext.h"
 #include "paddle_resource.h"
+#include "setup/NumberExchange.h"
 
 namespace {
 

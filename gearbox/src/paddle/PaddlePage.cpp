@@ -1,8 +1,8 @@
-#include "PaddlePage.h"
+#include "paddle/PaddlePage.h"
 
-#include "CheckErrors.h"
 #include "platform/controls.h"
 #include "runtime/strings.h"
+#include "setup/CheckErrors.h"
 
 void PaddlePage::SetBit(std::size_t index, std::uint16_t bit, bool on) {
   SetWord(index, on ? Word(index) | bit : Word(index) & ~bit);

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "CVekGeaSetupPage.h"
-#include "CheckCodes.h"
+#include "setup/CVekGeaSetupPage.h"
+#include "setup/CheckCodes.h"
 
 namespace paddle {
 constexpr int kMinWaitTime = 100;       // ms

@@ -1,6 +1,6 @@
-#include "ValveCommand.h"
+#include "paddle/ValveCommand.h"
 
-#include "CVekGeaContext.h"
+#include "core/CVekGeaContext.h"
 #include "runtime/host_access.h"
 
 int WriteValveCommand(CVekGeaContext& ctx, std::int32_t command) {

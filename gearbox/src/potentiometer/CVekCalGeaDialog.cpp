@@ -1,8 +1,8 @@
-#include "CVekCalGeaDialog.h"
+#include "potentiometer/CVekCalGeaDialog.h"
 
-#include "CVekCalRecDialog.h"
-#include "HelpTable.h"
-#include "SetupMap.h"
+#include "recording/CVekCalRecDialog.h"
+#include "setup/HelpTable.h"
+#include "setup/SetupMap.h"
 #include "setup_resource.h"
 #include "setup_strings.h"
 

@@ -3,8 +3,8 @@
 // copy of the gearbox map in a sheet of five pages and writes the whole map on OK.
 #pragma once
 
-#include "CVekCalGeaPSheet.h"
-#include "CVekGeaSetupDialog.h"
+#include "potentiometer/CVekCalGeaPSheet.h"
+#include "setup/CVekGeaSetupDialog.h"
 
 class CVekCalGeaDialog : public CVekGeaSetupDialog {
  public:

@@ -3,7 +3,7 @@
 // and "during all the programmed time", which needs one of them and a gap time.
 #pragma once
 
-#include "CVekGeaSetupPage.h"
+#include "setup/CVekGeaSetupPage.h"
 
 class CVekCalGeaPAll : public CVekGeaSetupPage {
  public:

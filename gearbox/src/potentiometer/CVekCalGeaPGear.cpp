@@ -1,8 +1,8 @@
-#include "CVekCalGeaPGear.h"
+#include "potentiometer/CVekCalGeaPGear.h"
 
-#include "CVekGeaSetupDialog.h"
 #include "platform/controls.h"
 #include "runtime/strings.h"
+#include "setup/CVekGeaSetupDialog.h"
 #include "setup_resource.h"
 #include "setup_strings.h"
 

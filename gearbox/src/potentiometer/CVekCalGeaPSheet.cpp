@@ -1,7 +1,7 @@
-#include "CVekCalGeaPSheet.h"
+#include "potentiometer/CVekCalGeaPSheet.h"
 
-#include "CVekGeaSetupDialog.h"
 #include "runtime/type_codes.h"
+#include "setup/CVekGeaSetupDialog.h"
 
 CVekCalGeaPSheet::CVekCalGeaPSheet() {
   AddPage(&gearPage);

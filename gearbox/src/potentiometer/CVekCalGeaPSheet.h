@@ -2,12 +2,12 @@
 // interventions; without a lever switch input only the gear page.
 #pragma once
 
-#include "CVekCalGeaPAll.h"
-#include "CVekCalGeaPGear.h"
-#include "CVekCalGeaPShift.h"
-#include "CVekCalGeaPSwitch.h"
-#include "CVekCalGeaPThr.h"
-#include "CVekGeaSetupSheet.h"
+#include "potentiometer/CVekCalGeaPAll.h"
+#include "potentiometer/CVekCalGeaPGear.h"
+#include "potentiometer/CVekCalGeaPShift.h"
+#include "potentiometer/CVekCalGeaPSwitch.h"
+#include "potentiometer/CVekCalGeaPThr.h"
+#include "setup/CVekGeaSetupSheet.h"
 
 class CVekCalGeaPSheet : public CVekGeaSetupSheet {
  public:

@@ -1,8 +1,8 @@
-#include "CVekCalGeaPShift.h"
+#include "potentiometer/CVekCalGeaPShift.h"
 
-#include "GearboxConfig.h"
-#include "NumberExchange.h"
+#include "config/GearboxConfig.h"
 #include "runtime/strings.h"
+#include "setup/NumberExchange.h"
 #include "setup_resource.h"
 #include "setup_strings.h"
 

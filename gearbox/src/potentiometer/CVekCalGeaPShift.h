@@ -3,7 +3,7 @@
 // the page is left with values in range.
 #pragma once
 
-#include "CVekGeaSetupPage.h"
+#include "setup/CVekGeaSetupPage.h"
 
 class CVekCalGeaPShift : public CVekGeaSetupPage {
  public:

@@ -1,4 +1,4 @@
-#include "CVekCalGeaPSwitch.h"
+#include "potentiometer/CVekCalGeaPSwitch.h"
 
 #include "runtime/strings.h"
 #include "setup_resource.h"

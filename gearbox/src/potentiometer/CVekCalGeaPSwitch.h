@@ -2,7 +2,7 @@
 // levels of an analog switch.
 #pragma once
 
-#include "CVekSwitchLevelsPage.h"
+#include "setup/CVekSwitchLevelsPage.h"
 
 class CVekCalGeaPSwitch : public CVekSwitchLevelsPage {
  public:

@@ -1,8 +1,8 @@
-#include "CVekCalGeaPThr.h"
+#include "potentiometer/CVekCalGeaPThr.h"
 
-#include "CVekGeaSetupDialog.h"
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
 #include "runtime/strings.h"
+#include "setup/CVekGeaSetupDialog.h"
 #include "setup_resource.h"
 #include "setup_strings.h"
 

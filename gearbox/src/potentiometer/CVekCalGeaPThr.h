@@ -3,7 +3,7 @@
 // also needs a motorised throttle).
 #pragma once
 
-#include "CVekGeaSetupPage.h"
+#include "setup/CVekGeaSetupPage.h"
 
 class CVekCalGeaPThr : public CVekGeaSetupPage {
  public:

@@ -1,9 +1,9 @@
-#include "CVekCalGstDialog.h"
+#include "ratio/CVekCalGstDialog.h"
 
-#include "CVekCalRatDialog.h"
-#include "HelpTable.h"
-#include "RatioSetupMap.h"
+#include "ratio/RatioSetupMap.h"
 #include "ratio_resource.h"
+#include "recording/CVekCalRatDialog.h"
+#include "setup/HelpTable.h"
 #include "setup_strings.h"
 #include "setup_variants.h"
 

@@ -4,8 +4,8 @@
 // private copy of the gearbox map in a sheet of two pages and writes the whole map on OK.
 #pragma once
 
-#include "CVekCalGstPSheet.h"
-#include "CVekGeaSetupDialog.h"
+#include "ratio/CVekCalGstPSheet.h"
+#include "setup/CVekGeaSetupDialog.h"
 
 class CVekCalGstDialog : public CVekGeaSetupDialog {
  public:

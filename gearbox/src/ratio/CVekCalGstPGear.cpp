@@ -1,14 +1,14 @@
-#include "CVekCalGstPGear.h"
+#include "ratio/CVekCalGstPGear.h"
 
 #include <algorithm>
 
-#include "CVekGeaSetupDialog.h"
-#include "CheckCodes.h"
-#include "CheckErrors.h"
-#include "GearboxConfig.h"
-#include "NumberExchange.h"
+#include "config/GearboxConfig.h"
 #include "ratio_resource.h"
 #include "runtime/strings.h"
+#include "setup/CVekGeaSetupDialog.h"
+#include "setup/CheckCodes.h"
+#include "setup/CheckErrors.h"
+#include "setup/NumberExchange.h"
 #include "setup_variants.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // the ratios and the tolerance.
 #pragma once
 
-#include "CVekRatioGearPage.h"
+#include "setup/CVekRatioGearPage.h"
 
 class CVekCalGstPGear : public CVekRatioGearPage {
  public:

@@ -1,4 +1,4 @@
-#include "CVekCalGstPSheet.h"
+#include "ratio/CVekCalGstPSheet.h"
 
 CVekCalGstPSheet::CVekCalGstPSheet() {
   AddPage(&speedPage);

@@ -1,9 +1,9 @@
 // The sheet of the speed-ratio set-up: the speed source, then the gears.
 #pragma once
 
-#include "CVekCalGstPGear.h"
-#include "CVekCalGstPSpeed.h"
-#include "CVekGeaSetupSheet.h"
+#include "ratio/CVekCalGstPGear.h"
+#include "ratio/CVekCalGstPSpeed.h"
+#include "setup/CVekGeaSetupSheet.h"
 
 class CVekCalGstPSheet : public CVekGeaSetupSheet {
  public:

@@ -1,13 +1,13 @@
-#include "CVekCalGstPSpeed.h"
+#include "ratio/CVekCalGstPSpeed.h"
 
 #include <array>
 #include <bit>
 
-#include "CVekCalGstDialog.h"
-#include "CheckErrors.h"
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
+#include "ratio/CVekCalGstDialog.h"
 #include "ratio_resource.h"
 #include "runtime/strings.h"
+#include "setup/CheckErrors.h"
 #include "setup_variants.h"
 
 namespace {

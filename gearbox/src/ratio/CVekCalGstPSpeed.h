@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "CVekGeaSetupPage.h"
+#include "setup/CVekGeaSetupPage.h"
 
 class CVekCalGstPSpeed : public CVekGeaSetupPage {
  public:

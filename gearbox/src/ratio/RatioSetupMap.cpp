@@ -1,10 +1,10 @@
-#include "RatioSetupMap.h"
+#include "ratio/RatioSetupMap.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "CVekGeaContext.h"
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
+#include "core/CVekGeaContext.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The edited copy of the speed-ratio set-up dialog.
 #pragma once
 
-#include "SetupMap.h"
+#include "setup/SetupMap.h"
 
 class CVekGeaContext;
 

@@ -1,4 +1,4 @@
-#include "CPushButton.h"
+#include "recording/CPushButton.h"
 
 BEGIN_MESSAGE_MAP(CPushButton, CButton)
 ON_WM_LBUTTONDOWN()

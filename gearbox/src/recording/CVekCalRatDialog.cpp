@@ -1,10 +1,10 @@
-#include "CVekCalRatDialog.h"
+#include "recording/CVekCalRatDialog.h"
 
-#include "CVekCalRecDialog.h"
-#include "CVekGeaSetupDialog.h"
-#include "GearTexts.h"
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
 #include "platform/msgbox.h"
+#include "recording/CVekCalRecDialog.h"
+#include "setup/CVekGeaSetupDialog.h"
+#include "setup/GearTexts.h"
 #include "setup_resource.h"
 #include "setup_strings.h"
 

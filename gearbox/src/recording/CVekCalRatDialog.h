@@ -2,8 +2,8 @@
 // engine speed and the tailshaft speed over the sample, then the ratios and their tolerance.
 #pragma once
 
-#include "CVekGeaRecorder.h"
-#include "GearRecording.h"
+#include "recording/CVekGeaRecorder.h"
+#include "recording/GearRecording.h"
 
 class CVekCalRatDialog : public CVekGeaRecorder {
  public:

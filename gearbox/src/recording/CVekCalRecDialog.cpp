@@ -1,9 +1,9 @@
-#include "CVekCalRecDialog.h"
+#include "recording/CVekCalRecDialog.h"
 
-#include "CVekGeaSetupDialog.h"
-#include "GearRecording.h"
-#include "SetupMap.h"
 #include "platform/msgbox.h"
+#include "recording/GearRecording.h"
+#include "setup/CVekGeaSetupDialog.h"
+#include "setup/SetupMap.h"
 #include "setup_resource.h"
 #include "setup_strings.h"
 

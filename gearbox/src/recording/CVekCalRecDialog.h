@@ -2,7 +2,7 @@
 // sample, then the gear limits computed from the means.
 #pragma once
 
-#include "CVekGeaRecorder.h"
+#include "recording/CVekGeaRecorder.h"
 
 // The controls of the recorders' template 1016 (the speed-ratio recorder uses it too).
 extern const RecorderControls kGearRecordingControls;

@@ -1,7 +1,7 @@
-#include "CVekCalRpdDialog.h"
+#include "recording/CVekCalRpdDialog.h"
 
-#include "CVekGeaContext.h"
-#include "ValveCommand.h"
+#include "core/CVekGeaContext.h"
+#include "paddle/ValveCommand.h"
 #include "paddle_resource.h"
 #include "platform/controls.h"
 #include "setup_variants.h"

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "CPushButton.h"
-#include "CVekCalRecDialog.h"
+#include "recording/CPushButton.h"
+#include "recording/CVekCalRecDialog.h"
 
 class CVekCalRpdDialog : public CVekCalRecDialog {
  public:

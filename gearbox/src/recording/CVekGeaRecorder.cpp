@@ -1,9 +1,9 @@
-#include "CVekGeaRecorder.h"
+#include "recording/CVekGeaRecorder.h"
 
-#include "CVekGeaSetupDialog.h"
-#include "GearTexts.h"
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
 #include "platform/controls.h"
+#include "setup/CVekGeaSetupDialog.h"
+#include "setup/GearTexts.h"
 #include "setup_strings.h"
 
 CVekGeaRecorder::CVekGeaRecorder(UINT templateId, const RecorderControls& controls, CWnd* parent,

@@ -1,9 +1,9 @@
-#include "GearRecording.h"
+#include "recording/GearRecording.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
 
 namespace {
 

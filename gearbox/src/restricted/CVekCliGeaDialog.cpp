@@ -1,9 +1,9 @@
-#include "CVekCliGeaDialog.h"
+#include "restricted/CVekCliGeaDialog.h"
 
-#include "CVekCalRecDialog.h"
-#include "HelpTable.h"
-#include "SetupMap.h"
+#include "recording/CVekCalRecDialog.h"
 #include "restricted_resource.h"
+#include "setup/HelpTable.h"
+#include "setup/SetupMap.h"
 #include "setup_resource.h"
 #include "setup_strings.h"
 #include "setup_variants.h"

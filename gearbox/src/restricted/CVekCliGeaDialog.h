@@ -3,8 +3,8 @@
 // of an analog lever switch can be changed, and gears recorded. OK is the full-rights dialog's.
 #pragma once
 
-#include "CVekCliGeaPSheet.h"
-#include "CVekGeaSetupDialog.h"
+#include "restricted/CVekCliGeaPSheet.h"
+#include "setup/CVekGeaSetupDialog.h"
 
 class CVekCliGeaDialog : public CVekGeaSetupDialog {
  public:

@@ -1,8 +1,8 @@
-#include "CVekCliGeaPGear.h"
+#include "restricted/CVekCliGeaPGear.h"
 
-#include "CVekGeaSetupDialog.h"
 #include "restricted_resource.h"
 #include "runtime/strings.h"
+#include "setup/CVekGeaSetupDialog.h"
 #include "setup_variants.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // limit is below its low limit cannot be left.
 #pragma once
 
-#include "CVekGearListPage.h"
+#include "setup/CVekGearListPage.h"
 
 class CVekCliGeaPGear : public CVekGearListPage {
  public:

@@ -1,7 +1,7 @@
-#include "CVekCliGeaPSheet.h"
+#include "restricted/CVekCliGeaPSheet.h"
 
-#include "CVekGeaSetupDialog.h"
 #include "runtime/type_codes.h"
+#include "setup/CVekGeaSetupDialog.h"
 
 CVekCliGeaPSheet::CVekCliGeaPSheet() {
   AddPage(&gearPage);

@@ -2,9 +2,9 @@
 // lever switch input.
 #pragma once
 
-#include "CVekCliGeaPGear.h"
-#include "CVekCliGeaPSwitch.h"
-#include "CVekGeaSetupSheet.h"
+#include "restricted/CVekCliGeaPGear.h"
+#include "restricted/CVekCliGeaPSwitch.h"
+#include "setup/CVekGeaSetupSheet.h"
 
 class CVekCliGeaPSheet : public CVekGeaSetupSheet {
  public:

@@ -1,4 +1,4 @@
-#include "CVekCliGeaPSwitch.h"
+#include "restricted/CVekCliGeaPSwitch.h"
 
 #include "restricted_resource.h"
 #include "runtime/strings.h"

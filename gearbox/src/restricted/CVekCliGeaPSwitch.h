@@ -2,7 +2,7 @@
 // lever switch; the switch type cannot be changed.
 #pragma once
 
-#include "CVekSwitchLevelsPage.h"
+#include "setup/CVekSwitchLevelsPage.h"
 
 class CVekCliGeaPSwitch : public CVekSwitchLevelsPage {
  public:

@@ -1,8 +1,8 @@
-#include "CVekCliGpdDialog.h"
+#include "restricted/CVekCliGpdDialog.h"
 
-#include "CVekCalRpdDialog.h"
-#include "HelpTable.h"
 #include "paddle_resource.h"
+#include "recording/CVekCalRpdDialog.h"
+#include "setup/HelpTable.h"
 #include "setup_strings.h"
 #include "setup_variants.h"
 

@@ -3,8 +3,8 @@
 // an analog lever switch can be changed, and gears recorded. OK is the full-rights dialog's.
 #pragma once
 
-#include "CVekCliGpdPSheet.h"
-#include "CVekPaddleSetupDialog.h"
+#include "restricted/CVekCliGpdPSheet.h"
+#include "setup/CVekPaddleSetupDialog.h"
 
 class CVekCliGpdDialog : public CVekPaddleSetupDialog {
  public:

@@ -3,7 +3,7 @@
 // The limits and ratios of every gear are checked before the page is left and before a recording.
 #pragma once
 
-#include "CVekRatioGearPage.h"
+#include "setup/CVekRatioGearPage.h"
 
 class CVekCliGpdPGear : public CVekRatioGearPage {
  public:

@@ -1,7 +1,7 @@
-#include "CVekCliGpdPSheet.h"
+#include "restricted/CVekCliGpdPSheet.h"
 
-#include "CVekGeaSetupDialog.h"
 #include "runtime/type_codes.h"
+#include "setup/CVekGeaSetupDialog.h"
 
 CVekCliGpdPSheet::CVekCliGpdPSheet() {
   AddPage(&gearPage);

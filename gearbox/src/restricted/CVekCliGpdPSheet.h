@@ -2,9 +2,9 @@
 // switch input.
 #pragma once
 
-#include "CVekCliGpdPGear.h"
-#include "CVekCliGpdPSwitch.h"
-#include "CVekGeaSetupSheet.h"
+#include "restricted/CVekCliGpdPGear.h"
+#include "restricted/CVekCliGpdPSwitch.h"
+#include "setup/CVekGeaSetupSheet.h"
 
 class CVekCliGpdPSheet : public CVekGeaSetupSheet {
  public:

@@ -1,4 +1,4 @@
-#include "CVekCliGpdPSwitch.h"
+#include "restricted/CVekCliGpdPSwitch.h"
 
 #include "paddle_resource.h"
 #include "runtime/strings.h"

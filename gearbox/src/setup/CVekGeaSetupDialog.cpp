@@ -1,6 +1,6 @@
-#include "CVekGeaSetupDialog.h"
+#include "setup/CVekGeaSetupDialog.h"
 
-#include "ActionRun.h"
+#include "core/ActionRun.h"
 #include "platform/htmlhelp.h"
 #include "platform/msgbox.h"
 

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "CVekGeaContext.h"
-#include "CVekGeaRecorder.h"
+#include "core/CVekGeaContext.h"
 #include "platform/dialog.h"
 #include "platform/msgbox.h"
 #include "platform/propsheet.h"
+#include "recording/CVekGeaRecorder.h"
 #include "runtime/host_access.h"
 #include "runtime/strings.h"
 

@@ -1,9 +1,9 @@
-#include "CVekGeaSetupPage.h"
+#include "setup/CVekGeaSetupPage.h"
 
-#include "CVekGeaSetupDialog.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "runtime/type_codes.h"
+#include "setup/CVekGeaSetupDialog.h"
 
 CVekGeaContext& CVekGeaSetupPage::Context() const { return *dialog->context; }
 

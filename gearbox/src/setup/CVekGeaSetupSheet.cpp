@@ -1,7 +1,7 @@
-#include "CVekGeaSetupSheet.h"
+#include "setup/CVekGeaSetupSheet.h"
 
-#include "CVekGeaSetupDialog.h"
-#include "CVekGeaSetupPage.h"
+#include "setup/CVekGeaSetupDialog.h"
+#include "setup/CVekGeaSetupPage.h"
 #include "setup_strings.h"
 
 BEGIN_MESSAGE_MAP(CVekGeaSetupSheet, CPropertySheet)

@@ -1,12 +1,12 @@
-#include "CVekGearListPage.h"
+#include "setup/CVekGearListPage.h"
 
 #include <algorithm>
 
-#include "CVekGeaSetupDialog.h"
-#include "GearTexts.h"
-#include "GearboxConfig.h"
-#include "SetupMap.h"
+#include "config/GearboxConfig.h"
 #include "platform/controls.h"
+#include "setup/CVekGeaSetupDialog.h"
+#include "setup/GearTexts.h"
+#include "setup/SetupMap.h"
 #include "setup_strings.h"
 
 namespace {

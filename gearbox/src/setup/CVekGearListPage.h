@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "CVekGeaSetupPage.h"
 #include "runtime/CColorStatic.h"
+#include "setup/CVekGeaSetupPage.h"
 
 // A page without a gear count list, a name list or limits (the restricted pages, the speed-ratio
 // page) gives 0 for those ids.

@@ -1,8 +1,8 @@
-#include "CVekPaddleSetupDialog.h"
+#include "setup/CVekPaddleSetupDialog.h"
 
-#include "CVekCalRpdDialog.h"
-#include "PaddleSetupMap.h"
 #include "paddle_resource.h"
+#include "recording/CVekCalRpdDialog.h"
+#include "setup/PaddleSetupMap.h"
 
 CVekPaddleSetupDialog::CVekPaddleSetupDialog(CWnd* parent, CVekGeaContext* ctx, const CString& caption,
                                              const std::vector<std::uint16_t>& source,

@@ -2,7 +2,7 @@
 // their edited copy of the map, OnOK's last rule, and a recorder that drives the valves.
 #pragma once
 
-#include "CVekGeaSetupDialog.h"
+#include "setup/CVekGeaSetupDialog.h"
 
 class CVekPaddleSetupDialog : public CVekGeaSetupDialog {
  public:

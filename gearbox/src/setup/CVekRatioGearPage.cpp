@@ -1,9 +1,9 @@
-#include "CVekRatioGearPage.h"
+#include "setup/CVekRatioGearPage.h"
 
-#include "CVekGeaSetupDialog.h"
-#include "GearTexts.h"
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
 #include "platform/controls.h"
+#include "setup/CVekGeaSetupDialog.h"
+#include "setup/GearTexts.h"
 
 namespace {
 constexpr int kHighestRatio = 65535;

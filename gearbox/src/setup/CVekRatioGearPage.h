@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "CVekGearListPage.h"
-#include "GearChecks.h"
 #include "runtime/CColorStatic.h"
+#include "setup/CVekGearListPage.h"
+#include "setup/GearChecks.h"
 
 struct RatioControls {
   int track, spin, value;

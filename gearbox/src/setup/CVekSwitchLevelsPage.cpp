@@ -1,10 +1,10 @@
-#include "CVekSwitchLevelsPage.h"
+#include "setup/CVekSwitchLevelsPage.h"
 
-#include "CVekGeaSetupDialog.h"
-#include "GearboxConfig.h"
-#include "SetupMap.h"
+#include "config/GearboxConfig.h"
 #include "platform/controls.h"
 #include "runtime/type_codes.h"
+#include "setup/CVekGeaSetupDialog.h"
+#include "setup/SetupMap.h"
 #include "setup_strings.h"
 
 namespace {

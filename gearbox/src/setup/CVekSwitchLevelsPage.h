@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "CVekGeaSetupPage.h"
 #include "runtime/CColorStatic.h"
+#include "setup/CVekGeaSetupPage.h"
 
 struct SwitchControls {
   int type, typeLabel;

@@ -1,9 +1,9 @@
-#include "CheckErrors.h"
+#include "setup/CheckErrors.h"
 
 #include <array>
 #include <cstdint>
 
-#include "gearbox_strings.h"
+#include "config/gearbox_strings.h"
 #include "platform/msgbox.h"
 #include "setup_strings.h"
 #include "setup_variants.h"

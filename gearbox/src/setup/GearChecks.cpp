@@ -1,8 +1,8 @@
-#include "GearChecks.h"
+#include "setup/GearChecks.h"
 
 #include <set>
 
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
 
 namespace {
 

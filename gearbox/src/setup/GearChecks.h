@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CheckCodes.h"
+#include "setup/CheckCodes.h"
 
 // The control of the gear page that gets the focus with a refusal.
 enum class GearControl { None, LowLimit, Name, Ratio };

@@ -1,6 +1,6 @@
-#include "GearTexts.h"
+#include "setup/GearTexts.h"
 
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
 #include "runtime/strings.h"
 #include "setup_strings.h"
 

@@ -1,4 +1,4 @@
-#include "NumberExchange.h"
+#include "setup/NumberExchange.h"
 
 #include <cstdint>
 #include <limits>

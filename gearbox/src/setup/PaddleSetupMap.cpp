@@ -1,9 +1,9 @@
-#include "PaddleSetupMap.h"
+#include "setup/PaddleSetupMap.h"
 
 #include <algorithm>
 
-#include "CVekGeaContext.h"
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
+#include "core/CVekGeaContext.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "SetupMap.h"
+#include "setup/SetupMap.h"
 
 class CVekGeaContext;
 

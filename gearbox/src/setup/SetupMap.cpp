@@ -1,9 +1,9 @@
-#include "SetupMap.h"
+#include "setup/SetupMap.h"
 
 #include <algorithm>
 
-#include "CVekGeaContext.h"
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
+#include "core/CVekGeaContext.h"
 #include "runtime/type_codes.h"
 
 namespace {

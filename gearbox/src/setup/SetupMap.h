@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "InputRange.h"
+#include "config/InputRange.h"
 
 class CVekGeaContext;
 

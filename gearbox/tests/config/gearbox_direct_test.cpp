@@ -3,12 +3,12 @@
 // action runs (which no export of this library starts yet).
 #include <gmock/gmock.h>
 
-#include "CVekGeaContext.h"
-#include "EnableList.h"
-#include "GearboxConfig.h"
-#include "MapAnalysis.h"
 #include "common_dialogs.h"
 #include "common_strings.h"
+#include "config/EnableList.h"
+#include "config/GearboxConfig.h"
+#include "config/MapAnalysis.h"
+#include "core/CVekGeaContext.h"
 #include "host/gearbox_host.h"
 #include "host/host_test.h"
 #include "platform/module_entry.h"

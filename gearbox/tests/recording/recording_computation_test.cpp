@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "GearRecording.h"
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
+#include "recording/GearRecording.h"
 
 namespace {
 

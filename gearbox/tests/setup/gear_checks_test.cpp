@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "GearChecks.h"
-#include "GearboxConfig.h"
+#include "config/GearboxConfig.h"
+#include "setup/GearChecks.h"
 
 namespace {
 
