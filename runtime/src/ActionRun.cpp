@@ -1,9 +1,8 @@
-#include "core/ActionRun.h"
+#include "runtime/ActionRun.h"
 
-#include "core/CVekGeaContext.h"
 #include "runtime/host_access.h"
 
-void ActionRun::End(CVekGeaContext& ctx) {
+void ActionRun::End(MachineContext& ctx) {
   if (ended_) return;
   ended_ = true;
   NotifyActionFinished(ctx, name);

@@ -1,4 +1,4 @@
-#include "setup/NumberExchange.h"
+#include "runtime/number_exchange.h"
 
 #include <cstdint>
 #include <limits>

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "config/GearboxCheck.h"
-#include "core/ActionRun.h"
 #include "core/CVekGeaContext.h"
 #include "mapscale/CVekCalMapDialog.h"
 #include "paddle/CVekCalGpdDialog.h"
@@ -12,6 +11,7 @@
 #include "ratio/CVekCalGstDialog.h"
 #include "restricted/CVekCliGeaDialog.h"
 #include "restricted/CVekCliGpdDialog.h"
+#include "runtime/ActionRun.h"
 #include "runtime/host_access.h"
 #include "runtime/strings.h"
 #include "runtime/type_codes.h"

@@ -1,10 +1,10 @@
 #include "mapscale/CVekCalMapDialog.h"
 
 #include "config/GearboxConfig.h"
-#include "core/ActionRun.h"
 #include "core/CVekGeaContext.h"
 #include "core/GearboxActions.h"
 #include "platform/controls.h"
+#include "runtime/ActionRun.h"
 #include "runtime/scale_candidates.h"
 #include "runtime/strings.h"
 #include "setup_resource.h"

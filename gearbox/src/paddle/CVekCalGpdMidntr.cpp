@@ -3,7 +3,7 @@
 #include "config/GearboxConfig.h"
 #include "core/CVekGeaContext.h"
 #include "paddle_resource.h"
-#include "setup/NumberExchange.h"
+#include "runtime/number_exchange.h"
 #include "setup_variants.h"
 
 namespace {

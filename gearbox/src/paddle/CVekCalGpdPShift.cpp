@@ -2,7 +2,7 @@
 
 #include "config/GearboxConfig.h"
 #include "paddle_resource.h"
-#include "setup/NumberExchange.h"
+#include "runtime/number_exchange.h"
 #include "setup_variants.h"
 
 CVekCalGpdPShift::CVekCalGpdPShift() : PaddlePage(IDD_PADDLE_SHIFT_PAGE) {}

@@ -2,10 +2,10 @@
 
 #include "config/GearboxConfig.h"
 #include "paddle_resource.h"
+#include "runtime/number_exchange.h"
 #include "runtime/strings.h"
 #include "setup/CheckCodes.h"
 #include "setup/CheckErrors.h"
-#include "setup/NumberExchange.h"
 #include "setup_variants.h"
 
 namespace {

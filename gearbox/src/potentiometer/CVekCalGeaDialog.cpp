@@ -1,7 +1,7 @@
 #include "potentiometer/CVekCalGeaDialog.h"
 
 #include "recording/CVekCalRecDialog.h"
-#include "setup/HelpTable.h"
+#include "runtime/context_help.h"
 #include "setup/SetupMap.h"
 #include "setup_resource.h"
 #include "setup_strings.h"

@@ -1,8 +1,8 @@
 #include "potentiometer/CVekCalGeaPShift.h"
 
 #include "config/GearboxConfig.h"
+#include "runtime/number_exchange.h"
 #include "runtime/strings.h"
-#include "setup/NumberExchange.h"
 #include "setup_resource.h"
 #include "setup_strings.h"
 

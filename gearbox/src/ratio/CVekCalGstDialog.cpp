@@ -3,7 +3,7 @@
 #include "ratio/RatioSetupMap.h"
 #include "ratio_resource.h"
 #include "recording/CVekCalRatDialog.h"
-#include "setup/HelpTable.h"
+#include "runtime/context_help.h"
 #include "setup_strings.h"
 #include "setup_variants.h"
 

@@ -4,11 +4,11 @@
 
 #include "config/GearboxConfig.h"
 #include "ratio_resource.h"
+#include "runtime/number_exchange.h"
 #include "runtime/strings.h"
 #include "setup/CVekGeaSetupDialog.h"
 #include "setup/CheckCodes.h"
 #include "setup/CheckErrors.h"
-#include "setup/NumberExchange.h"
 #include "setup_variants.h"
 
 namespace {

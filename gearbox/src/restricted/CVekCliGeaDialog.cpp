@@ -2,7 +2,7 @@
 
 #include "recording/CVekCalRecDialog.h"
 #include "restricted_resource.h"
-#include "setup/HelpTable.h"
+#include "runtime/context_help.h"
 #include "setup/SetupMap.h"
 #include "setup_resource.h"
 #include "setup_strings.h"

@@ -2,7 +2,7 @@
 
 #include "paddle_resource.h"
 #include "recording/CVekCalRpdDialog.h"
-#include "setup/HelpTable.h"
+#include "runtime/context_help.h"
 #include "setup_strings.h"
 #include "setup_variants.h"
 

@@ -1,8 +1,8 @@
 #include "setup/CVekGeaSetupDialog.h"
 
-#include "core/ActionRun.h"
 #include "platform/htmlhelp.h"
 #include "platform/msgbox.h"
+#include "runtime/ActionRun.h"
 
 namespace {
 constexpr int kHelpPopupSize = 52;  // the size of the help viewer's pop-up structure

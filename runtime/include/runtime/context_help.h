@@ -1,4 +1,4 @@
-// The context help tables of the set-up dialogs: a help text for each range of control ids.
+// Context help tables of dialogs: a help text for each range of control ids.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
-// Data exchange between the set-up pages' numeric edits and their int members. Every value of
-// these edits has a range that the page checks with its own message; a text that is no number
-// at all (empty, or too long for an int) must get that message too, and must never be stored as
-// a wrapped word. It therefore reads as kNotANumber, which lies outside every range.
+// Data exchange between a dialog's numeric edits and its int members, for edits whose values
+// have a range that the dialog checks with its own message: a text that is no number at all
+// (empty, or too long for an int) must get that message too, and must never be stored as a
+// wrapped word. It therefore reads as kNotANumber, which lies outside every range of such edits.
 #pragma once
 
 #include "platform/dialog.h"
