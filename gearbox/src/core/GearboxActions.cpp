@@ -1,6 +1,7 @@
 #include "core/GearboxActions.h"
 
 #include <memory>
+#include <utility>
 
 #include "config/GearboxCheck.h"
 #include "core/CVekGeaContext.h"
@@ -60,13 +61,7 @@ void AskMachineReset(CVekGeaContext& ctx, ActionRun& run) {
 template <class Dialog>
 void RunActionDialog(CVekGeaContext& ctx, ActionRun& run, Dialog*& slot, std::unique_ptr<Dialog> dialog,
                     std::uint32_t actionBit) {
-  Dialog* const outer = slot;
-  dialog->run = &run;
-  dialog->outer = outer;
-  slot = dialog.get();
-  const INT_PTR result = dialog->DoModal();
-  dialog.reset();
-  slot = outer;
+  const INT_PTR result = RunActionModal(slot, std::move(dialog), run);
   if (result == IDOK && Has(ctx, actionBit)) return AskMachineReset(ctx, run);
   run.End(ctx);
 }
@@ -199,10 +194,10 @@ void BeginSetAction(CVekGeaContext& ctx, const char* name) {
 void EndSetAction(CVekGeaContext& ctx, const char* name) {
   if (!Has(ctx, state::kSettingAction) || ctx.actionName != name) return;
   for (CVekGeaSetupDialog* dialog : OpenSetupDialogs(ctx))
-    for (CVekGeaSetupDialog* open = dialog; open; open = open->outer) {
-      open->CloseRecorder();
-      open->EndDialog(IDCANCEL);
-    }
+    ForEachOpenDialog(dialog, [](CVekGeaSetupDialog& open) {
+      open.CloseRecorder();
+      open.EndDialog(IDCANCEL);
+    });
   RunDeferredChecks(ctx);
   ctx.stateWord &= ~kSetResetBits;
   ctx.actionInProgress = 0;
@@ -257,7 +252,7 @@ void ApplyMapChange(CVekGeaContext& ctx, const std::vector<std::uint16_t>& edite
 
 void EndEchAction(CVekGeaContext& ctx, const char* name) {
   if (!Has(ctx, state::kScaleAction) || ctx.actionName != name) return;
-  for (CVekCalMapDialog* open = ctx.mapDialog; open; open = open->outer) open->EndDialog(IDCANCEL);
+  ForEachOpenDialog(ctx.mapDialog, [](CVekCalMapDialog& open) { open.EndDialog(IDCANCEL); });
   RunDeferredChecks(ctx);
   ctx.stateWord &= ~kEchResetBits;
   ctx.actionInProgress = 0;
