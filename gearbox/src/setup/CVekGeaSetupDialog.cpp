@@ -1,13 +1,8 @@
 #include "setup/CVekGeaSetupDialog.h"
 
-#include "platform/htmlhelp.h"
 #include "platform/msgbox.h"
 #include "runtime/ActionRun.h"
-
-namespace {
-constexpr int kHelpPopupSize = 52;  // the size of the help viewer's pop-up structure
-constexpr COLORREF kDefaultColour = static_cast<COLORREF>(-1);
-}  // namespace
+#include "runtime/context_help.h"
 
 BEGIN_MESSAGE_MAP(CVekGeaSetupDialog, CDialog)
   ON_WM_HELPINFO()
@@ -83,14 +78,7 @@ void CVekGeaSetupDialog::WriteEdited() {
 }
 
 BOOL CVekGeaSetupDialog::OnHelpInfo(HELPINFO* info) {
-  CString text = LoadResString(HelpText(info->iCtrlId));
-  HH_POPUP popup{};
-  popup.cbStruct = kHelpPopupSize;
-  popup.pszText = text;
-  popup.pt = info->MousePos;
-  popup.clrForeground = popup.clrBackground = kDefaultColour;
-  popup.rcMargins = RECT{-1, -1, -1, -1};
-  HtmlHelp(m_hWnd, nullptr, HH_DISPLAY_TEXT_POPUP, reinterpret_cast<DWORD_PTR>(&popup));
+  ShowHelpPopup(m_hWnd, HelpText(info->iCtrlId), *info);
   return TRUE;
 }
 

@@ -1,8 +1,10 @@
-// Context help tables of dialogs: a help text for each range of control ids.
+// Context help of dialogs: a table of help texts by range of control ids, and the help viewer's
+// text pop-up of the chosen string-table entry.
 #pragma once
 
 #include <cstddef>
 
+#include "platform/messages.h"
 #include "platform/types.h"
 
 struct HelpRange {
@@ -17,3 +19,6 @@ UINT FindHelpText(const HelpRange (&table)[N], int controlId, UINT otherwise) {
     if (controlId >= range.first && controlId <= range.last) return range.text;
   return otherwise;
 }
+
+// The string-table text as the help viewer's text pop-up, where the mouse asked for help.
+void ShowHelpPopup(HWND owner, UINT textId, const HELPINFO& info);
