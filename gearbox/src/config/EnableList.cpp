@@ -3,27 +3,17 @@
 #include "config/GearboxConfig.h"
 #include "core/CVekGeaContext.h"
 #include "runtime/ConfigTokenizer.h"
+#include "runtime/name_keywords.h"
 #include "runtime/type_codes.h"
 #include "runtime/value_list.h"
 
 namespace {
 
-bool IsDataItem(MachineContext& ctx, const char* name) {
-  std::int32_t flag = 0;
-  return VariableExists(ctx, name) && ReadItemInt40012(ctx, name, flag) && flag != 0;
-}
-
-// Reads "= name" after a name keyword into the matching array of the item, when the host accepts
-// the name; then the next token.
-int ParseName(MachineContext& ctx, ConfigTokenizer& tokenizer, CStringA& token, EnableItem& item) {
-  const CStringA keyword = token;
-  CStringA name;
-  if (!tokenizer.NextToken(token) || token != CStringA("=") || !tokenizer.NextToken(name)) return 0;
-  if (keyword == "FNC" && QueryFunctionItem(ctx, name)) item.fncNames.push_back(name);
-  if (keyword == "SUP" && QuerySupervisionItem(ctx, name)) item.supNames.push_back(name);
-  if (keyword == "DAT" && IsDataItem(ctx, name)) item.datNames.push_back(name);
-  tokenizer.NextToken(token);
-  return 1;
+// The array of the item that the names of a name keyword go to.
+NameArray& NamesOf(EnableItem& item, const CStringA& keyword) {
+  if (keyword == "FNC") return item.fncNames;
+  if (keyword == "SUP") return item.supNames;
+  return item.datNames;
 }
 
 int ParseItems(MachineContext& ctx, ConfigTokenizer& tokenizer, EnableList& list) {
@@ -34,7 +24,7 @@ int ParseItems(MachineContext& ctx, ConfigTokenizer& tokenizer, EnableList& list
       if (list.empty()) list.push_back(std::make_unique<EnableItem>());
       if (!ParseValueList(tokenizer, token, ctx, list.back()->value)) return 0;
     } else if (token == "FNC" || token == "SUP" || token == "DAT") {
-      if (list.empty() || !ParseName(ctx, tokenizer, token, *list.back())) return 0;
+      if (list.empty() || !ParseName(ctx, tokenizer, token, NamesOf(*list.back(), token))) return 0;
     } else {
       return 0;
     }
