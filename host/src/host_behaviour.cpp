@@ -6,6 +6,13 @@
 namespace host {
 namespace {
 constexpr std::size_t kPrefix = 3;  // DEB, RST, FEM, ERR
+
+// The exports that report a transfer carry the begin export's group and module, except where a
+// plug-in names them otherwise: the banks' scale-input edit (DEBECHBNK) is told of the transfer
+// of its option word by FEMSETBNK and ERRSETBNK.
+std::string TransferSuffix(const std::string& beginSuffix) {
+  return beginSuffix == "ECHBNK" ? "SETBNK" : beginSuffix;
+}
 }
 
 HostBehaviour::HostBehaviour(TestHost& host, std::vector<Plugin*> plugins, std::int32_t machine, HostTimings timings)
@@ -69,7 +76,7 @@ void HostBehaviour::OnSend(const Request& request) {
   if (request.machine != machine_ || running_.empty()) return;
   const Item* item = Set().Find(request.name);
   bool failed = item && (item->transferError != 0 || !item->transferErrorText.empty());
-  std::string answer = (failed ? "ERR" : "FEM") + running_.back().suffix;
+  std::string answer = (failed ? "ERR" : "FEM") + TransferSuffix(running_.back().suffix);
   if (Has(answer)) Call(answer, request.name);
 }
 
