@@ -202,7 +202,7 @@ void TestHost::RunDeferred() {
 // the export has returned still counts the notices it came from.
 bool TestHost::Watch(const WatchedItem& watch, Timing timing, Notify notify) {
   if (!watches_.insert(watch).second) return false;
-  On(WriteData, watch.item, [this, watch, timing, notify](const Request& request) {
+  On(watch.write, watch.item, [this, watch, timing, notify](const Request& request) {
     if (request.machine != watch.machine) return;
     int depth = noticeDepth_ + 1;
     if (timing == Timing::Inside) Deliver(watch, notify, depth);

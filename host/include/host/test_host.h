@@ -63,6 +63,9 @@ struct WatchedItem {
   std::int32_t machine = 0;
   std::string item;
   std::string noticeExport;  // called with the machine and the item's name
+  // The request that writes the watched part of the item: its data (WriteData), its titles
+  // (SetDataTitles), its help texts (SetDataHelp) or its state (SetDataState).
+  std::int32_t write = WriteData;
 
   auto operator<=>(const WatchedItem&) const = default;
 };
@@ -120,10 +123,10 @@ class TestHost {
   // Runs the hooks deferred until now; the caller runs it once an export has returned.
   void RunDeferred();
 
-  // Watches the item (see the top of this file): after each write of it on the watch's machine,
-  // the notice comes inside the write or once the export has returned. Returns false, and
-  // changes nothing, when the same watch is registered already. ClearHooks removes the watches
-  // too.
+  // Watches the item (see the top of this file): after each write of it on the watch's machine
+  // by the watch's request, the notice comes inside the write or once the export has returned.
+  // Returns false, and changes nothing, when the same watch is registered already. ClearHooks
+  // removes the watches too.
   bool Watch(const WatchedItem& watch, Timing timing, Notify notify);
 
   // The guard's bounds (see the top of this file).
