@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::int32_t kFirstId = 200;
 constexpr std::int32_t kNoItem = -1;
+constexpr std::size_t kOptionWordElement = 5;  // of the bank table; the pairs' maps follow
 
 // Identifiers by the order the builder adds the items.
 struct Ids {
@@ -122,7 +123,7 @@ DataSet BanksSetup::Build() const {
   set.machine.number = machine;
   set.machine.name = "ECU " + std::to_string(machine);
   Ids ids;
-  std::vector<std::int32_t> table(6, 0);
+  std::vector<std::int32_t> table(kOptionWordElement + 1, 0);
   table[1] = text ? Named(set, ids, TextItem(kConfigText, *text)).id : kNoItem;
   for (const Sensor& sensor : sensors) AddVariable(set, ids, sensor.name, LabelOf(sensor.name));
   table[2] = Named(set, ids, WordsItem(kSensorTable, SensorTable(set, sensors))).id;
@@ -133,7 +134,7 @@ DataSet BanksSetup::Build() const {
   table[4] = Named(set, ids, WordsItem(kEngineTable, engine)).id;
   Item& options = Named(set, ids, IntItem(kOptionWord, optionWord));
   options.label = kOptionWordLabel;
-  table[5] = options.id;
+  table[kOptionWordElement] = options.id;
   AddLimitMaps(set, ids, *this);
   for (const std::string& name : variables) AddVariable(set, ids, name, LabelOf(name));
   for (const MapPair& pair : pairs) {
@@ -162,6 +163,27 @@ void SetTableElements(DataSet& set, std::vector<std::int32_t> elements) {
   if (!table) throw std::logic_error("no bank table");
   elements.insert(elements.begin(), static_cast<std::int32_t>((elements.size() + 1) * 4));
   table->ints = std::move(elements);
+}
+
+void WatchBanks(TestHost& host, std::int32_t machine, const std::string& bankTable, Notify notify,
+                TestHost::Timing timing) {
+  DataSet& set = host.Set(machine);
+  const Item* table = set.Find(bankTable);
+  if (!table || table->ints.size() <= kOptionWordElement) return;
+  auto watch = [&](std::int32_t id, const char* noticeExport, std::int32_t write) {
+    if (const Item* item = set.FindById(id)) host.Watch({kPlugin, machine, item->name, noticeExport, write}, timing, notify);
+  };
+  watch(table->ints[kOptionWordElement], "FLOSETBNK", WriteData);
+  for (std::size_t k = kOptionWordElement + 1; k < table->ints.size(); ++k) {
+    watch(table->ints[k], "VALDATBNK", WriteData);
+    watch(table->ints[k], "TITDATBNK", SetDataTitles);
+    watch(table->ints[k], "HLPDATBNK", SetDataHelp);
+    watch(table->ints[k], "STADATBNK", SetDataState);
+  }
+}
+
+void WatchBankItems(TestHost& host, std::int32_t machine, const std::string& bankTable, Notify notify) {
+  WatchBanks(host, machine, bankTable, std::move(notify), TestHost::Timing::Inside);
 }
 
 }  // namespace host::banks

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "host/banks_host.h"
 #include "host/gearbox_host.h"
 
 namespace host {
@@ -14,6 +15,7 @@ using Watcher = void (*)(TestHost& host, std::int32_t machine, const std::string
 const std::map<std::string, Watcher>& Watchers() {
   static const std::map<std::string, Watcher> watchers = {
       {gearbox::kPlugin, &gearbox::WatchGearboxMaps},
+      {banks::kPlugin, &banks::WatchBankItems},
   };
   return watchers;
 }

@@ -1,7 +1,11 @@
 // The cylinder banks plug-in's side of the test host: a data-set builder for a machine with a
 // bank configuration (the bank configuration table, the sensor, command and engine tables, the
 // option word, the configuration text, map pairs with their data, titles and help texts, and
-// the four limit-overshoot maps with the variables they choose between).
+// the four limit-overshoot maps with the variables they choose between) and the host's behaviour
+// around the plug-in: a write of the option word calls FLOSETBNK, a write of a paired map's
+// data, titles, help texts or state VALDATBNK, TITDATBNK, HLPDATBNK or STADATBNK with the written
+// map, inside the write or once the export has returned (watched through the test host's
+// registry).
 #pragma once
 
 #include <array>
@@ -10,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "host/configuration_watches.h"
 #include "host/dataset.h"
+#include "host/test_host.h"
 
 namespace host::banks {
 
@@ -85,5 +91,15 @@ struct BanksSetup {
 // the size word.
 std::vector<std::int32_t> TableElements(const DataSet& set);
 void SetTableElements(DataSet& set, std::vector<std::int32_t> elements);
+
+// The watching plug-in of the bank items.
+inline const std::string kPlugin = "Hoskel";
+
+// Installs the host's behaviour for the banks run on that machine with that bank table: the
+// watches of the option word and of the paired maps the table names.
+void WatchBanks(TestHost& host, std::int32_t machine, const std::string& bankTable, Notify notify,
+                TestHost::Timing timing);
+// The same with every notice inside its write, as vekhost runs the banks.
+void WatchBankItems(TestHost& host, std::int32_t machine, const std::string& bankTable, Notify notify);
 
 }  // namespace host::banks
