@@ -28,7 +28,7 @@ VEK_EXPORT void STADATBNK(std::int32_t machine, const char* name) { ContextCall<
 VEK_EXPORT void TITDATBNK(std::int32_t machine, const char* name) { ContextCall<&OnPairTitlesChanged>(machine, name); }
 VEK_EXPORT void HLPDATBNK(std::int32_t machine, const char* name) { ContextCall<&OnPairHelpChanged>(machine, name); }
 
-VEK_EXPORT void DEBECHBNK(std::int32_t machine, const char* name) { ContextCall<&BeginEdit>(machine, name); }
+VEK_EXPORT void DEBECHBNK(std::int32_t machine, const char* name) { BeginExport(theApp, machine, name, &BeginEdit); }
 VEK_EXPORT void RSTECHBNK(std::int32_t machine, const char* name) { ContextCall<&CancelEdit>(machine, name); }
 VEK_EXPORT void FEMSETBNK(std::int32_t machine, const char* name) { ContextCall<&TransferDone>(machine, name); }
 VEK_EXPORT void ERRSETBNK(std::int32_t machine, const char* name) { ContextCall<&TransferError>(machine, name); }

@@ -293,6 +293,17 @@ TEST_F(EditTest, AnUnusableConfigurationRefusesTheEdit) {
   EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty()) << "no dialog opened";
 }
 
+// A machine whose configuration never ran refuses the edit as unusable and ends it.
+TEST_F(EditTest, AMachineThatNeverRanRefusesTheEdit) {
+  Load();
+  BeginEdit(kTurbo0);
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + kMajorError));
+  EXPECT_THAT(Ended(), ElementsAre(kTurbo0));
+  host.ClearLog();
+  hoskel.Call("DEBECHBNK", 1024, kTurbo0.c_str());
+  EXPECT_THAT(host.Log(), IsEmpty());
+}
+
 // The refusals of a configured machine: each shows its message (if any) and ends the begun edit
 // once; the host's cancel then clears it.
 struct Refusal {
