@@ -142,12 +142,7 @@ DataSet BanksSetup::Build() const {
     table.push_back(AddMapSide(set, ids, pair.second));
   }
   table[0] = static_cast<std::int32_t>(table.size() * 4);
-  Item bankTable;
-  bankTable.name = kBankTable;
-  bankTable.kind = ItemKind::Table;
-  bankTable.form = DataForm::Ints;
-  bankTable.ints = table;
-  Named(set, ids, bankTable);
+  Named(set, ids, IntsItem(kBankTable, table));
   set.runs.push_back(Run{"Hoskel", "RUNSETBNK", kBankTable, ""});
   return set;
 }
