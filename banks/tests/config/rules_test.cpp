@@ -20,8 +20,7 @@ std::string Rule(const std::string& conditions, int candidates) {
   return text;
 }
 
-struct RuleCase {
-  const char* what;
+struct RuleCase : NamedCase {
   std::string text;
   std::int32_t optionWord = 0;
   std::size_t engineWords = kEngineTableWords;

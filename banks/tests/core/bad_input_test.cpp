@@ -11,8 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct BadReply {
-  const char* what;
+struct BadReply : NamedCase {
   std::int32_t code;
   host::WrongForm form;
   std::string name;

@@ -131,8 +131,7 @@ TEST_F(EditTest, AnOptionWordChangeDuringTheDialogIsAppliedAtTheCancel) {
 
 // Below machine 8, or with the machine switched off or its connection unknown, the written
 // option word is not sent and the edit ends at once.
-struct Unsent {
-  const char* what;
+struct Unsent : NamedCase {
   std::int32_t machine;
   std::function<void(host::TestHost&, host::DataSet&)> change;
   std::vector<std::string> boxes;
@@ -306,8 +305,7 @@ TEST_F(EditTest, AMachineThatNeverRanRefusesTheEdit) {
 
 // The refusals of a configured machine: each shows its message (if any) and ends the begun edit
 // once; the host's cancel then clears it.
-struct Refusal {
-  const char* what;
+struct Refusal : NamedCase {
   std::string action;
   std::function<void(host::TestHost&, host::DataSet&)> change;
   std::vector<std::string> boxes;

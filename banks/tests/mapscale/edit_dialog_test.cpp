@@ -141,8 +141,7 @@ TEST_F(EditDialog, TheVerticalInputShowsNoDataOrItsName) {
 
 // When the map's horizontal input or the identifier of the measured choice cannot be read, the
 // entry the option word stores is selected.
-struct Unread {
-  const char* what;
+struct Unread : NamedCase {
   std::int32_t code;
   std::string name;
 };

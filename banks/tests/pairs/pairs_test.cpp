@@ -44,8 +44,7 @@ TEST_F(Pairs, TheRunCopiesEveryFirstMapToItsSecondMap) {
 }
 
 // A copy to a first map is sent to a real machine; a copy to a second map never is.
-struct Direction {
-  const char* what;
+struct Direction : NamedCase {
   std::int32_t machine;
   std::string edited, partner;
   bool sent;
