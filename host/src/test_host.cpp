@@ -458,10 +458,12 @@ std::int32_t TestHost::Handle(std::int32_t machine, std::int32_t code, const cha
 }
 
 void TestHost::RunHooks(const Request& request) {
-  std::vector<HookEntry> hooks = hooks_;  // a hook may add hooks
+  // The hooks of this request, taken before any runs: a hook may add or remove hooks.
+  std::vector<HookEntry> hooks;
+  for (const auto& hook : hooks_)
+    if (hook.code == request.code && (!hook.name || *hook.name == request.name)) hooks.push_back(hook);
   for (const auto& hook : hooks) {
     if (stopped_) return;
-    if (hook.code != request.code || (hook.name && *hook.name != request.name)) continue;
     if (hook.timing == Timing::Inside) hook.hook(request);
     else deferred_.emplace_back([run = hook.hook, request] { run(request); });
   }
