@@ -3,6 +3,7 @@
 #include "config/BankConfigText.h"
 #include "config/BankTables.h"
 #include "core/CVekBnkContext.h"
+#include "pairs/MapPairs.h"
 
 namespace {
 
@@ -36,11 +37,7 @@ int LoadPairs(CVekBnkContext& ctx, const std::vector<std::int32_t>& table) {
     CStringA first, second;
     if (!ResolveVariableName(ctx, table[k], first) || !ResolveVariableName(ctx, table[k + 1], second)) return 0;
     if (!IsConfigurationItem(ctx, first) || !IsConfigurationItem(ctx, second)) continue;
-    ctx.firstMaps.push_back(first);
-    ctx.secondMaps.push_back(second);
-    ctx.valGuards.push_back(0);
-    ctx.titleGuards.push_back(0);
-    ctx.helpGuards.push_back(0);
+    AddPair(ctx, first, second);
   }
   return 1;
 }

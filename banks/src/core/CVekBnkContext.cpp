@@ -41,4 +41,6 @@ void CVekBnkContext::DropConfiguration() {
   helpGuards.clear();
   firstMaps.clear();
   secondMaps.clear();
+  firstIndex.clear();
+  secondIndex.clear();
 }

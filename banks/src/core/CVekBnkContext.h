@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -55,6 +56,9 @@ class CVekBnkContext : public MachineContext {
   // notice that copy causes.
   std::vector<std::int32_t> valGuards, titleGuards, helpGuards;
   NameArray firstMaps, secondMaps;  // the maps of each pair, same index
+  // The first pair that names each map as its first or its second map, so that a notice finds
+  // its pair at once however many pairs the table has.
+  std::map<CStringA, std::size_t> firstIndex, secondIndex;
 
   std::vector<std::uint16_t> sensorTable, commandTable, engineTable;
   std::set<std::int32_t> sensorSet;  // identifiers of the measured sensors of sensorTable

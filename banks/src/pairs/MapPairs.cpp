@@ -17,17 +17,16 @@ struct PairSide {
   bool second;
 };
 
-std::optional<std::size_t> IndexOf(const NameArray& maps, const char* name) {
-  for (std::size_t k = 0; k < maps.size(); ++k)
-    if (maps[k] == name) return k;
-  return std::nullopt;
+std::optional<std::size_t> IndexOf(const std::map<CStringA, std::size_t>& index, const char* name) {
+  auto found = index.find(name);
+  return found == index.end() ? std::nullopt : std::optional<std::size_t>(found->second);
 }
 
 // A map named in both arrays counts as a second map.
 std::optional<PairSide> FindPair(const CVekBnkContext& ctx, const char* name) {
   if (!ctx.Configured() || !name) return std::nullopt;
-  if (auto k = IndexOf(ctx.secondMaps, name)) return PairSide{*k, true};
-  if (auto k = IndexOf(ctx.firstMaps, name)) return PairSide{*k, false};
+  if (auto k = IndexOf(ctx.secondIndex, name)) return PairSide{*k, true};
+  if (auto k = IndexOf(ctx.firstIndex, name)) return PairSide{*k, false};
   return std::nullopt;
 }
 
@@ -99,7 +98,7 @@ void OnPairHelpChanged(CVekBnkContext& ctx, const char* name) {
 // The state flows from the first map to the second only.
 void OnPairStateChanged(CVekBnkContext& ctx, const char* name) {
   if (!ctx.Configured() || !name) return;
-  const std::optional<std::size_t> pair = IndexOf(ctx.firstMaps, name);
+  const std::optional<std::size_t> pair = IndexOf(ctx.firstIndex, name);
   if (!pair) return;
   const CStringA second = ctx.secondMaps[*pair];
   std::int32_t state = 0;
@@ -115,4 +114,14 @@ void SyncAllPairs(CVekBnkContext& ctx) {
     if (ReadTitles(ctx, first, titles)) GuardedCopy(ctx, &CVekBnkContext::titleGuards, k, second, titles, &WriteItemTitles);
     if (ReadItemHelp(ctx, first, help)) GuardedCopy(ctx, &CVekBnkContext::helpGuards, k, second, help, &WriteItemHelp);
   }
+}
+
+void AddPair(CVekBnkContext& ctx, const CStringA& first, const CStringA& second) {
+  ctx.firstIndex.emplace(first, ctx.firstMaps.size());
+  ctx.secondIndex.emplace(second, ctx.secondMaps.size());
+  ctx.firstMaps.push_back(first);
+  ctx.secondMaps.push_back(second);
+  ctx.valGuards.push_back(0);
+  ctx.titleGuards.push_back(0);
+  ctx.helpGuards.push_back(0);
 }

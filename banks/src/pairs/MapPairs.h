@@ -4,6 +4,8 @@
 // notice that the plug-in's own copy causes.
 #pragma once
 
+#include "platform/cstring.h"
+
 class CVekBnkContext;
 
 // The change notices (VALDATBNK, TITDATBNK, HLPDATBNK, STADATBNK).
@@ -13,3 +15,6 @@ void OnPairHelpChanged(CVekBnkContext& ctx, const char* name);
 void OnPairStateChanged(CVekBnkContext& ctx, const char* name);
 
 void SyncAllPairs(CVekBnkContext& ctx);
+
+// A pair the load reads from the bank configuration table, its guards clear.
+void AddPair(CVekBnkContext& ctx, const CStringA& first, const CStringA& second);
