@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 preset="${1:-default}"
 
 packages=(g++ cmake make libgtest-dev libgmock-dev nlohmann-json3-dev)
-# Clang's sanitizer runtimes come in their own package.
+# Clang's sanitizer runtimes and libFuzzer come in their own package.
 if [[ "$preset" == clang* || "$preset" == fuzz || "${CXX:-}" == clang* ]]; then
   packages+=(clang libclang-rt-14-dev)
 fi

@@ -84,6 +84,9 @@ class TestHost {
   void ClearHooks() { hooks_.clear(); }
   // Runs the hooks deferred until now; the caller runs it once an export has returned.
   void RunDeferred();
+  // Runs before each request is answered (nullptr: none): it may change the data sets or add an
+  // injection that this request then meets. A fuzzed host chooses its replies so.
+  void BeforeAnswering(Hook hook) { beforeAnswering_ = std::move(hook); }
 
   std::int32_t Handle(std::int32_t machine, std::int32_t code, const char* name, ActionBlock* io);
 
@@ -115,6 +118,7 @@ class TestHost {
   std::vector<HookEntry> hooks_;
   std::size_t nextHook_ = 1;
   std::vector<std::pair<Hook, Request>> deferred_;
+  Hook beforeAnswering_;
   TestHost* previous_;
 };
 
