@@ -69,10 +69,11 @@ FuzzedReplies::FuzzedReplies(TestHost& host, Input& input) : host_(host), input_
 FuzzedReplies::~FuzzedReplies() { host_.BeforeAnswering(nullptr); }
 
 void FuzzedReplies::Choose(const Request& request) {
-  std::uint8_t choice = input_.Byte();
-  if (choice < 0x80) return;
   DataSet* set = MachineSet(host_, request.machine);
   Item* item = set ? set->Find(request.name) : nullptr;
+  if (item && request.code == WriteData) CheckWrittenTable(*item, request);
+  std::uint8_t choice = input_.Byte();
+  if (choice < 0x80) return;
   // Writes get no reply, so no reply of a wrong form either.
   const bool replied = KindOfRequest(request.code) != RequestKind::Write;
   switch (choice & 7) {
@@ -94,6 +95,16 @@ void FuzzedReplies::Choose(const Request& request) {
   }
 }
 
+// A word table the plug-in writes keeps its form: word 0 is its size in bytes.
+void FuzzedReplies::CheckWrittenTable(const Item& item, const Request& write) {
+  if (item.form != DataForm::Words || write.sentSize < 0) return;
+  std::vector<std::uint16_t> words = write.SentWords();
+  if (!words.empty() && words[0] == write.sentSize) return;
+  std::fprintf(stderr, "%s written as a word table of %d bytes whose word 0 is %d\n", write.name.c_str(),
+               write.sentSize, words.empty() ? -1 : words[0]);
+  std::abort();
+}
+
 // An int (size -1) always has its four bytes, as the block form says.
 void FuzzedReplies::ReplyWithInput(const Request& request) {
   std::uint8_t length = input_.Byte();
@@ -104,15 +115,19 @@ void FuzzedReplies::ReplyWithInput(const Request& request) {
   host_.Reply(request.code, 0, std::move(bytes), size, request.name, 1);
 }
 
+// The element at an index of the input takes a value of the input, read in that order.
+template <class Element, class Value>
+void FuzzedReplies::ChangeElement(std::vector<Element>& elements, Value value) {
+  if (elements.empty()) return;
+  std::size_t at = input_.Word() % elements.size();
+  elements[at] = value();
+}
+
 void FuzzedReplies::ChangeData(Item& item) {
   switch (item.form) {
     case DataForm::Int: item.value = input_.Int(); break;
-    case DataForm::Words:
-      if (!item.words.empty()) item.words[input_.Word() % item.words.size()] = input_.Word();
-      break;
-    case DataForm::Ints:
-      if (!item.ints.empty()) item.ints[input_.Word() % item.ints.size()] = input_.Int();
-      break;
+    case DataForm::Words: ChangeElement(item.words, [this] { return input_.Word(); }); break;
+    case DataForm::Ints: ChangeElement(item.ints, [this] { return input_.Int(); }); break;
     case DataForm::Text: {
       std::vector<std::uint8_t> text = input_.Bytes(input_.Byte());
       item.text.assign(text.begin(), text.end());
@@ -139,7 +154,11 @@ void FuzzedReplies::ChangeLength(Item& item) {
 
 void FuzzedReplies::ChangeAttribute(Item& item) {
   switch (input_.Byte() % 8) {
-    case 0: item.range = std::make_pair(input_.Int(), input_.Int()); break;
+    case 0: {
+      std::int32_t low = input_.Int();
+      item.range = std::make_pair(low, input_.Int());
+      break;
+    }
     case 1: item.range.reset(); break;
     case 2: item.enabled = input_.Int(); break;
     case 3: item.valid = input_.Int(); break;

@@ -36,7 +36,8 @@ class Input {
 // (every byte below 0x80, and the end of the input), a failure with a result of the input, a
 // reply of a wrong form, a reply made of input bytes (for the requests that get one), or a
 // change first of the item asked (a word or element, its length, its text, its value, an
-// attribute), of a user value or of the machine, which later requests see as well.
+// attribute), of a user value or of the machine, which later requests see as well. A word table
+// the plug-in writes whose word 0 is not its byte size ends the program as a finding.
 class FuzzedReplies {
  public:
   FuzzedReplies(TestHost& host, Input& input);
@@ -46,8 +47,11 @@ class FuzzedReplies {
 
  private:
   void Choose(const Request& request);
+  void CheckWrittenTable(const Item& item, const Request& write);
   void ReplyWithInput(const Request& request);
   void ChangeData(Item& item);
+  template <class Element, class Value>
+  void ChangeElement(std::vector<Element>& elements, Value value);
   void ChangeLength(Item& item);
   void ChangeAttribute(Item& item);
   void ChangeMachine(Machine& machine);
