@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <ostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,12 +31,6 @@ inline const char* const kMajorError =
 inline const char* const kBusy = "This function can not be executed\nAn other action is running on this machine";
 inline const char* const kDataError = "Action canceled\nDll data error";
 inline const char* const kInternalError = "Action canceled\nPandrix internal error";
-
-// A case of a test table: its name, which test names and failure messages show.
-struct NamedCase {
-  const char* what;
-};
-inline std::ostream& operator<<(std::ostream& os, const NamedCase& c) { return os << c.what; }
 
 class BanksTest : public host::HostTest {
  protected:

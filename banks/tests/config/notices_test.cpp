@@ -70,7 +70,8 @@ TEST_F(TableNotices, ACommandTableNoticeReadsTheTableAndAppliesTheRules) {
 
 // Notices of another item, notices the host says not to act on, and notices whose table cannot
 // be read apply nothing.
-struct Ignored : NamedCase {
+struct Ignored {
+  const char* what;
   const char* noticeExport;
   std::string item;
   std::function<void(host::TestHost&, host::DataSet&)> change;

@@ -20,7 +20,8 @@ std::string Rule(const std::string& conditions, int candidates) {
   return text;
 }
 
-struct RuleCase : NamedCase {
+struct RuleCase {
+  const char* what;
   std::string text;
   std::int32_t optionWord = 0;
   std::size_t engineWords = kEngineTableWords;

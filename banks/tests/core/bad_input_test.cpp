@@ -11,7 +11,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct BadReply : NamedCase {
+struct BadReply {
+  const char* what;
   std::int32_t code;
   host::WrongForm form;
   std::string name;

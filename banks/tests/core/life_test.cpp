@@ -81,7 +81,8 @@ TEST_F(Life, TheConnectionAndTickExportsTouchNoContext) {
 
 // Each cause of an unusable configuration: the host's error first where a request failed, then
 // 17014, one end of the run's action, and the context refuses notices and the edit.
-struct Unusable : NamedCase {
+struct Unusable {
+  const char* what;
   std::function<void(host::TestHost&, host::DataSet&)> change;
   std::vector<std::string> hostErrors;
 };

@@ -131,7 +131,8 @@ TEST_F(EditTest, AnOptionWordChangeDuringTheDialogIsAppliedAtTheCancel) {
 
 // Below machine 8, or with the machine switched off or its connection unknown, the written
 // option word is not sent and the edit ends at once.
-struct Unsent : NamedCase {
+struct Unsent {
+  const char* what;
   std::int32_t machine;
   std::function<void(host::TestHost&, host::DataSet&)> change;
   std::vector<std::string> boxes;
@@ -305,7 +306,8 @@ TEST_F(EditTest, AMachineThatNeverRanRefusesTheEdit) {
 
 // The refusals of a configured machine: each shows its message (if any) and ends the begun edit
 // once; the host's cancel then clears it.
-struct Refusal : NamedCase {
+struct Refusal {
+  const char* what;
   std::string action;
   std::function<void(host::TestHost&, host::DataSet&)> change;
   std::vector<std::string> boxes;

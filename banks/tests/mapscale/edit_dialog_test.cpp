@@ -141,7 +141,8 @@ TEST_F(EditDialog, TheVerticalInputShowsNoDataOrItsName) {
 
 // When the map's horizontal input or the identifier of the measured choice cannot be read, the
 // entry the option word stores is selected.
-struct Unread : NamedCase {
+struct Unread {
+  const char* what;
   std::int32_t code;
   std::string name;
 };

@@ -44,7 +44,8 @@ TEST_F(Pairs, TheRunCopiesEveryFirstMapToItsSecondMap) {
 }
 
 // A copy to a first map is sent to a real machine; a copy to a second map never is.
-struct Direction : NamedCase {
+struct Direction {
+  const char* what;
   std::int32_t machine;
   std::string edited, partner;
   bool sent;
