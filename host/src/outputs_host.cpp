@@ -128,10 +128,8 @@ DataSet OutputsSetup::Build() const {
 
 std::int32_t TableWord(const DataSet& set, std::size_t word) { return set.Find(kCommandTable)->ints.at(word); }
 
-Notify NotifyPlugin(Plugin& plugin) {
-  return [&plugin](const std::string& exportName, std::int32_t machine, const std::string& argument) {
-    plugin.Call(exportName, machine, argument.c_str());
-  };
+void WatchPhaseMaps(TestHost& host, std::int32_t machine, const std::string& commandTable, Notify notify) {
+  WatchPhaseMaps(host, machine, commandTable, std::move(notify), TestHost::Timing::Inside);
 }
 
 void WatchPhaseMaps(TestHost& host, std::int32_t machine, const std::string& commandTable, Notify notify,
@@ -139,11 +137,8 @@ void WatchPhaseMaps(TestHost& host, std::int32_t machine, const std::string& com
   const DataSet& set = host.Set(machine);
   const Item* table = set.Find(commandTable);
   if (!table) return;
-  auto watch = [&](const std::string& map, const char* exportName) {
-    if (map.empty()) return;
-    host.On(WriteData, map, [machine, notify, exportName, map](const Request& request) {
-      if (request.machine == machine) notify(exportName, machine, map);
-    }, timing);
+  auto watch = [&](const std::string& map, const char* noticeExport) {
+    if (!map.empty()) host.Watch({kPlugin, machine, map, noticeExport}, timing, notify);
   };
   watch(kPhaseMapMpc, "VALMPCCMD");
   watch(kPhaseMapMpd, "VALMPDCMD");

@@ -23,7 +23,7 @@ class OutputsTest : public host::HostTest {
   void Load(const OutputsSetup& setup, host::TestHost::Timing timing = host::TestHost::Timing::Inside) {
     machine = setup.machine;
     host.AddMachine(setup.Build());
-    WatchPhaseMaps(host, machine, kCommandTable, NotifyPlugin(kestun), timing);
+    WatchPhaseMaps(host, machine, kCommandTable, host::NotifyPlugin(kestun), timing);
   }
   host::DataSet& Set() { return host.Set(machine); }
   host::Item& Item(const std::string& name) { return *Set().Find(name); }

@@ -3,18 +3,19 @@
 // maps and their companions, the sensor-side, banks-side and engine-side header items, the
 // command configuration table, the phase maps and the engine table) and the host's behaviour
 // around the plug-in: a write of a phase map or of a phase-map pilot's second map is followed by
-// VALMPCCMD or VALMPDCMD with that map's name, inside the write or once the export has returned.
+// VALMPCCMD or VALMPDCMD with that map's name, inside the write or once the export has returned
+// (watched through the test host's registry, so one notice per write however often they are
+// watched).
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/configuration_watches.h"
 #include "host/dataset.h"
-#include "host/plugin.h"
 #include "host/test_host.h"
 
 namespace host::outputs {
@@ -92,14 +93,15 @@ std::vector<std::uint16_t> EngineTable(std::uint16_t word1, std::uint16_t word6,
 // The word of the command table built for that setup.
 std::int32_t TableWord(const DataSet& set, std::size_t word);
 
-// Calls an export of the outputs plug-in, as the host does.
-using Notify = std::function<void(const std::string& exportName, std::int32_t machine, const std::string& argument)>;
-Notify NotifyPlugin(Plugin& plugin);
+// The watching plug-in of the phase maps.
+inline const std::string kPlugin = "Kestun";
 
 // Installs the host's behaviour for the outputs run on that machine with that command table:
 // each phase map and the second map of each command allowed to pilot it (entry word 13 bit 1 for
-// MAP_PHASE_MPC, bit 2 for MAP_PHASE_MPD) is followed, after a write, by the side's notice.
+// MAP_PHASE_MPC, bit 2 for MAP_PHASE_MPD) is followed, after a write, by the side's notice, inside
+// the write unless the timing says otherwise.
+void WatchPhaseMaps(TestHost& host, std::int32_t machine, const std::string& commandTable, Notify notify);
 void WatchPhaseMaps(TestHost& host, std::int32_t machine, const std::string& commandTable, Notify notify,
-                    TestHost::Timing timing = TestHost::Timing::Inside);
+                    TestHost::Timing timing);
 
 }  // namespace host::outputs
