@@ -14,11 +14,6 @@ bool ReadEngineTable(CVekCmdContext& ctx) {
   return VariableExists(ctx, kEngineTable) && ReadItemInt40012(ctx, kEngineTable, usable) && usable != 0 &&
          ReadDataWords(ctx, kEngineTable, ctx.vlmWords) && HasWordTableSize(ctx.vlmWords, kEngineTableBytes);
 }
-}  // namespace
-
-int HasWordTableSize(const std::vector<std::uint16_t>& words, std::uint32_t bytes) {
-  return words.size() == bytes / 2 && !words.empty() && words[0] / 2u == words.size() ? 1 : 0;
-}
 
 // Word 1 bits 8..14 count half the pulses of a cycle, word 6 is a 16-bit fraction of them; the
 // quotient is rounded up past a half.
@@ -27,6 +22,11 @@ std::uint32_t SyncPulseLimit(const std::vector<std::uint16_t>& words) {
   std::uint32_t p = u * words[6];
   std::uint32_t d = (p >> 16) + 1 + ((p & 0xFFFF) > 0x8000 ? 1 : 0);
   return u / d;
+}
+}  // namespace
+
+int HasWordTableSize(const std::vector<std::uint16_t>& words, std::uint32_t bytes) {
+  return words.size() == bytes / 2 && !words.empty() && words[0] / 2u == words.size() ? 1 : 0;
 }
 
 // Both limits start again from the host's values each time, so a lowered minimum does not stay.

@@ -14,6 +14,3 @@ int HasWordTableSize(const std::vector<std::uint16_t>& words, std::uint32_t byte
 // Rereads TAB_CNFVLM and sets MAX_CMDSREL and MIN_CMDSREL from the host's values and the limit
 // it gives; without a usable table the host's values stand and the words are emptied.
 void UpdateSyncPulseLimit(CVekCmdContext& ctx);
-
-// The pulse limit of a usable table's words.
-std::uint32_t SyncPulseLimit(const std::vector<std::uint16_t>& words);

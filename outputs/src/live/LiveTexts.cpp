@@ -18,25 +18,27 @@ constexpr std::int32_t kMapKind = 2;
 
 const char* const kBlank = "        ";
 
-CStringA Format(const char* format, std::uint64_t whole, std::uint64_t fraction) {
+// v (not negative) / one = 2^shift with six or five decimals, after the sign: the remainder
+// scaled by 10^decimals and shifted, so the decimals are truncated. 64 bits hold any raw value.
+CStringA Fixed(const char* sign, std::int64_t v, std::int64_t one, int shift, bool sixDecimals) {
+  unsigned long long fraction = (static_cast<unsigned long long>(v % one) * (sixDecimals ? 1000000u : 100000u)) >> shift;
   char text[64];
-  std::snprintf(text, sizeof text, format, static_cast<unsigned long long>(whole),
-                static_cast<unsigned long long>(fraction));
+  std::snprintf(text, sizeof text, sixDecimals ? "%s%llu.%.6llu" : "%s%llu.%.5llu", sign,
+                static_cast<unsigned long long>(v / one), fraction);
   return text;
-}
-
-// v (not negative) / one, with `digits` decimals: the remainder scaled by 10^digits, shifted.
-CStringA Fixed(const char* sign, std::int64_t v, std::int64_t one, int shift, bool sixDigits) {
-  std::uint64_t fraction = (static_cast<std::uint64_t>(v % one) * (sixDigits ? 1000000u : 100000u)) >> shift;
-  CStringA format = CStringA(sign) + (sixDigits ? "%llu.%.6llu" : "%llu.%.5llu");
-  return Format(format, static_cast<std::uint64_t>(v / one), fraction);
 }
 
 CStringA Around(std::int64_t raw, std::int64_t centre, std::int64_t one, int shift) {
   return raw >= centre ? Fixed("+", raw - centre, one, shift, false) : Fixed("-", centre - raw, one, shift, false);
 }
 
-// Steps 2 to 5 of an output's value, once its command is known.
+CStringA Q15Text(std::int64_t v) { return v < 0 ? Fixed("-", -v, kOne, 15, true) : Fixed("", v, kOne, 15, true); }
+
+CStringA SignedQ15Text(std::int64_t raw) { return Around(raw, kOne, kOne, 15); }
+
+CStringA OffsetQ14Text(std::int64_t raw, std::int64_t centre) { return Around(raw, centre, kQ14One, 14); }
+
+// An output's value, once its command is known.
 CStringA OutputValue(const CVekCmdContext& ctx, std::int32_t i, std::int32_t raw, std::int32_t sign) {
   char text[32];
   if (sign) {
@@ -78,12 +80,6 @@ bool ShownScaleInput(CVekCmdContext& ctx, const CStringA& map, std::int32_t& inp
 }
 
 }  // namespace
-
-CStringA Q15Text(std::int64_t v) { return v < 0 ? Fixed("-", -v, kOne, 15, true) : Fixed("", v, kOne, 15, true); }
-
-CStringA SignedQ15Text(std::int64_t raw) { return Around(raw, kOne, kOne, 15); }
-
-CStringA OffsetQ14Text(std::int64_t raw, std::int64_t centre) { return Around(raw, centre, kQ14One, 14); }
 
 CStringA FormatAuxValue(CVekCmdContext& ctx, std::int32_t key, std::int32_t raw, std::int32_t sign) {
   std::int32_t i = IndexOf(ctx.map1Ids, key);

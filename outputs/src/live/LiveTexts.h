@@ -1,6 +1,10 @@
 // The texts of the live values the host shows for the auxiliary outputs and for the camshaft and
 // electric-motor control loops. Raw values are decoded as unsigned, signed, Q15 or offset Q14
-// fixed point, or as on-off states; decimals are truncated, never rounded.
+// fixed point, or as on-off states; decimals are truncated, never rounded. Q15 is raw / 32768
+// with six decimals ("-" before a negative raw value); signed Q15 the distance from 32768 in
+// steps of 32768, offset Q14 the distance from 16384 or 32768 in steps of 16384, each with its
+// sign and five decimals. A text is as wide as its number needs, eight characters at least for
+// the plain and signed numbers.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +12,6 @@
 #include "platform/cstring.h"
 
 class CVekCmdContext;
-
-// The fixed-point forms. Q15: v / 32768 with six decimals ("-" before a negative value).
-// Signed Q15: around 32768, five decimals. Offset Q14: around `centre`, in steps of 16384.
-CStringA Q15Text(std::int64_t v);
-CStringA SignedQ15Text(std::int64_t raw);
-CStringA OffsetQ14Text(std::int64_t raw, std::int64_t centre);
 
 // The value of the output whose first map has the identifier `key`.
 CStringA FormatAuxValue(CVekCmdContext& ctx, std::int32_t key, std::int32_t raw, std::int32_t sign);
