@@ -197,6 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Twin{"StepperPhaseAAlone", 0x1801, 0x1802, 50, 50, GeneralBlock({18059})}),
     [](const auto& c) { return std::string(c.param.label); });
 
+// The PID configurations take their second map's inputs as the differential and integral inputs.
+TEST_F(CheckTest, ThePidConfigurationsNameTheirInputsSo) {
+  OutputsSetup setup;
+  std::size_t motor = setup.Add(Command("CMD_MOTOR", Record(0x280A, 0x8000, 250)));
+  std::size_t negative = setup.Add(Command("CMD_MOTOR_N", Record(0x280E, 0x8000, 250)));
+  setup.Pair(motor, negative);
+  for (std::size_t low : {8u, 12u, 14u}) {
+    setup.commands[motor].record[low] = 0x4321;
+    setup.commands[motor].record[low + 1] = 1;
+  }
+  Load(setup);
+  Run();
+  EXPECT_THAT(Rows(), ElementsAreArray(CommandBlock("OUTPUT 2", {18003, 18005, 18006})));
+}
+
 // The synchronous-injection commands must be unused for an 8-injection-output operation.
 TEST_F(CheckTest, TheSynchronousInjectionCommandsMustBeUnusedForEightInjectionOutputs) {
   OutputsSetup setup = OneCommand();
