@@ -23,11 +23,7 @@ class DirectTest : public host::HostTest {
   void Load(const OutputsSetup& setup) { host.AddMachine(setup.Build()); }
   host::DataSet& Set() { return host.Set(8); }
   host::Item& Item(const std::string& name) { return *Set().Find(name); }
-  std::vector<std::string> BoxTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& box : desktop.Boxes()) texts.push_back(box.text);
-    return texts;
-  }
+  std::vector<std::string> BoxTexts() const { return desktop.BoxTexts(); }
 
   CPluginAppBase app;
   CVekCmdContext ctx{&app, 8};
