@@ -268,6 +268,23 @@ TEST_F(ReEntry, ACloseAndANewRunDuringABoxLeaveTheNewConfiguration) {
   EXPECT_THAT(Refusals(), IsEmpty());
 }
 
+// The report reads its names when the run creates it; a close meanwhile leaves no window and
+// no analysis of the run.
+TEST_F(ReEntry, ACloseWhileTheReportReadsItsNamesLeavesNoWindow) {
+  Load(WithErrors());
+  host.Fail(GetDataLabel, 3, "CMD_PWM", 1);
+  desktop.AnswerNextBox([this](const platform::MessageBoxInfo&) {
+    Call("CLSSETCMD", kCommandTable);
+    return IDOK;
+  });
+  Run();
+  EXPECT_THAT(host::ReportWindows(), IsEmpty());
+  EXPECT_THAT(Sent(WriteData, kSummary), SizeIs(1));  // the close's
+  host.ClearLog();
+  Call("SAVSETCMD", kCommandTable);
+  EXPECT_THAT(Refusals(), ElementsAre(-3));
+}
+
 TEST_F(ReEntry, ACloseDuringTheSaveQueryStillRefusesAnUnusableConfiguration) {
   LoadAndRun(WithErrors());
   FailFirstMark([this] { Call("CLSSETCMD", kCommandTable); });
