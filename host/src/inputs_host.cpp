@@ -168,7 +168,7 @@ DataSet InputsSetup::Build() const {
     const MeasurementSpec& m = measurements[i];
     std::int32_t partner = b.Variable(m.name + "_PART");
     set.Find(m.name + "_PART")->value = m.partnerValue;
-    std::int32_t text = b.Variable(m.name + "_TXT");
+    std::int32_t text = b.Text(m.name + "_TXT", "");
     std::int32_t raw = m.raw ? b.Variable(m.name + "_RAW") : 0;
     std::int32_t second = m.second ? b.Variable(m.name + "_SEC") : 0;
     std::int32_t map = m.conversionMap ? b.Words(m.name + "_MAP", *m.conversionMap, ItemKind::Map) : 0;
