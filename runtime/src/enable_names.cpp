@@ -1,14 +1,17 @@
 #include "runtime/enable_names.h"
 
-namespace {
+#include "runtime/name_keywords.h"
 
-bool IsDataItem(MachineContext& ctx, const char* name) {
-  std::int32_t flag = 0;
-  return VariableExists(ctx, name) && ReadItemInt40012(ctx, name, flag) && flag != 0;
-}
+namespace {
 
 void SendAll(MachineContext& ctx, std::int32_t code, const NameArray& names, std::int32_t value) {
   for (const CStringA& name : names) SendIntRequest(ctx, code, name, value);
+}
+
+NameArray& NamesOf(EnableNames& names, const CStringA& keyword) {
+  if (keyword == "FNC") return names.fncNames;
+  if (keyword == "SUP") return names.supNames;
+  return names.datNames;
 }
 
 }  // namespace
@@ -16,14 +19,8 @@ void SendAll(MachineContext& ctx, std::int32_t code, const NameArray& names, std
 bool IsEnableNameKeyword(const CStringA& token) { return token == "FNC" || token == "SUP" || token == "DAT"; }
 
 int ParseEnableName(MachineContext& ctx, ConfigTokenizer& tokenizer, CStringA& token, EnableNames& names) {
-  const CStringA keyword = token;
-  CStringA name;
-  if (!tokenizer.NextToken(token) || token != CStringA("=") || !tokenizer.NextToken(name)) return 0;
-  if (keyword == "FNC" && QueryFunctionItem(ctx, name)) names.fncNames.push_back(name);
-  if (keyword == "SUP" && QuerySupervisionItem(ctx, name)) names.supNames.push_back(name);
-  if (keyword == "DAT" && IsDataItem(ctx, name)) names.datNames.push_back(name);
-  tokenizer.NextToken(token);
-  return 1;
+  NameArray& keywordNames = NamesOf(names, token);
+  return ParseName(ctx, tokenizer, token, keywordNames);
 }
 
 void SwitchEnableNames(MachineContext& ctx, const EnableNames& names, std::int32_t value) {

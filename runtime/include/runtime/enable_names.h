@@ -1,6 +1,6 @@
-// The names an element of an enable text switches: function items (FNC), supervision items (SUP)
-// and data items (DAT). Each is given as "= name" after its keyword, the name taken whole (not
-// split at "|"), and kept only when the host accepts it.
+// The names an entry of an enable text switches: function items (FNC), supervision items (SUP)
+// and data items (DAT), read with the name keywords' parse (runtime/name_keywords.h), and sent
+// the entry's on or off.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,8 @@ struct EnableNames {
 
 // FNC, SUP or DAT.
 bool IsEnableNameKeyword(const CStringA& token);
-// Called with a name keyword in token: reads "=" and the name, keeps the name when the host may
-// switch that function or supervision item, or knows that data item as a configuration item, then
-// reads the next token into token (empty at the end of the text). 0 when "=" or the name is missing.
+// Called with a name keyword in token: its "= name" into the keyword's array when the host
+// accepts the name, then the next token into token. 0 when "=" or the name is missing.
 int ParseEnableName(MachineContext& ctx, ConfigTokenizer& tokenizer, CStringA& token, EnableNames& names);
 // Sends the value to every name: EnableFncItem, EnableSupItem, then SetDataEnabled, in array order;
 // a failed request is reported and the next name handled.
