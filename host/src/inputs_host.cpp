@@ -253,33 +253,28 @@ std::uint16_t& EcuWord(DataSet& set, std::size_t i, int k) {
   return table->words.at(4 * n + 2 + 12 * i + static_cast<std::size_t>(k));
 }
 
-Notify NotifyPlugin(Plugin& plugin) {
-  return [&plugin](const std::string& exportName, std::int32_t machine, const std::string& argument) {
-    plugin.Call(exportName, machine, argument.c_str());
-  };
-}
-
 void WatchInputsTables(TestHost& host, std::int32_t machine, const std::string& configTable, Notify notify,
                        InputsTimings timings) {
   const DataSet& set = host.Set(machine);
   const Item* table = set.Find(configTable);
   if (!table || table->ints.size() < 8) return;
-  auto on = [&host, machine, notify](const std::string& item, const char* exportName, const std::string& argument,
-                                     TestHost::Timing timing) {
-    if (item.empty()) return;
-    host.On(WriteData, item, [machine, notify, exportName, argument](const Request& request) {
-      if (request.machine == machine) notify(exportName, machine, argument);
-    }, timing);
+  auto watch = [&](std::int32_t id, const char* noticeExport, TestHost::Timing timing, const Notify& delivery) {
+    std::string name = NameOf(set, id);
+    if (!name.empty()) host.Watch({kPlugin, machine, name, noticeExport}, timing, delivery);
   };
-  std::string ecu = NameOf(set, table->ints[3]), mirror = NameOf(set, table->ints[7]);
-  on(ecu, "TABSETSEN", ecu, timings.ecuTable);
-  on(mirror, "VERSETSEN", mirror, timings.mirrorTable);
-  for (std::size_t r = 8 + 4; r < table->ints.size(); r += 11) {
-    std::string block = NameOf(set, table->ints[r]);
-    on(block, "MODSETSEN", block, timings.averageBlock);
-  }
-  if (timings.optionNoticeInSummaryWrite)
-    on(NameOf(set, table->ints[4]), "BNKSETSEN", NameOf(set, table->ints[5]), TestHost::Timing::Inside);
+  watch(table->ints[3], "TABSETSEN", timings.ecuTable, notify);
+  watch(table->ints[7], "VERSETSEN", timings.mirrorTable, notify);
+  for (std::size_t word = 8 + 4; word < table->ints.size(); word += 11)
+    watch(table->ints[word], "MODSETSEN", timings.averageBlock, notify);
+  if (!timings.optionNoticeInSummaryWrite) return;
+  // The option word's notice names the option word.
+  std::string option = NameOf(set, table->ints[5]);
+  watch(table->ints[4], "BNKSETSEN", TestHost::Timing::Inside,
+        [notify, option](const std::string& exportName, std::int32_t m, const std::string&) { notify(exportName, m, option); });
+}
+
+void WatchInputsConfiguration(TestHost& host, std::int32_t machine, const std::string& configTable, Notify notify) {
+  WatchInputsTables(host, machine, configTable, std::move(notify), InputsTimings{});
 }
 
 }  // namespace host::inputs

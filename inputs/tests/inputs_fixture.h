@@ -25,7 +25,7 @@ class InputsTest : public host::HostTest {
   void Load(const InputsSetup& setup, InputsTimings timings = {}) {
     machine = setup.machine;
     host.AddMachine(setup.Build());
-    WatchInputsTables(host, machine, kConfigTable, NotifyPlugin(plovar), timings);
+    WatchInputsTables(host, machine, kConfigTable, host::NotifyPlugin(plovar), timings);
   }
   void LoadAndRun(const InputsSetup& setup = EveryChannelKind(), InputsTimings timings = {}) {
     Load(setup, timings);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/configuration_watches.h"
 #include "host/dataset.h"
 #include "host/plugin.h"
 #include "host/test_host.h"
@@ -131,9 +132,11 @@ std::int32_t IdOf(const DataSet& set, const std::string& name);
 // Word k of measurement i's record in the data set's ECU inputs table.
 std::uint16_t& EcuWord(DataSet& set, std::size_t i, int k);
 
-// Calls an export of the inputs plug-in, as the host does.
-using Notify = std::function<void(const std::string& exportName, std::int32_t machine, const std::string& argument)>;
-Notify NotifyPlugin(Plugin& plugin);
+using host::Notify;
+using host::NotifyPlugin;
+
+// The watching plug-in of the inputs' tables.
+inline const std::string kPlugin = "Plovar";
 
 // When the host calls the change notice of a write.
 struct InputsTimings {
@@ -144,8 +147,11 @@ struct InputsTimings {
 };
 
 // Installs the host's behaviour for the inputs run on that machine with that configuration
-// table (the watched items are the ones it names).
+// table: the watches of the items it names (through the test host's registry, so one notice per
+// write however often they are watched).
 void WatchInputsTables(TestHost& host, std::int32_t machine, const std::string& configTable, Notify notify,
-                       InputsTimings timings = {});
+                       InputsTimings timings);
+// The same with the timings vekhost uses: every notice inside its write.
+void WatchInputsConfiguration(TestHost& host, std::int32_t machine, const std::string& configTable, Notify notify);
 
 }  // namespace host::inputs
