@@ -1,6 +1,7 @@
 // The change notices and connection notices of the inputs, driven through the exports.
 #include <gmock/gmock.h>
 
+#include "host/host_behaviour.h"
 #include "inputs_fixture.h"
 
 namespace inputs_test {
@@ -174,6 +175,20 @@ TEST_F(Notices, AConnectionSendsOnMachinesAbove7OnceTheConfigurationIsConsistent
         << c.machine << c.consistent;
     plovar.Call("CLSSETSEN", c.machine, kConfigTable.c_str());
   }
+}
+
+TEST_F(Notices, TheHostCallsTheConnectionNoticesInTheirIntegerForm) {
+  InputsSetup setup = EveryChannelKind();
+  setup.enableText = "CN9 = 0 DAT = VAR_DATA";
+  setup.variables.push_back({"VAR_DATA", 0, "Data"});
+  Open(setup);
+  Item(kMirrorTable).flag23 = Item(kMirrorTable).flag24 = 1;
+  host::HostBehaviour behaviour(host, plovar, machine);
+  behaviour.Call("CONSETSEN", "");
+  behaviour.Call("DECSETSEN", "");
+  behaviour.Call("TIMSETSEN", "");
+  EXPECT_THAT(Sent(SendData, "VAR_DATA"), SizeIs(1));
+  EXPECT_THAT(Sent(SendData, kMirrorTable), SizeIs(1));
 }
 
 TEST_F(Notices, AnOptionWordChangeOfAnInconsistentConfigurationWaitsForTheCheck) {
