@@ -177,6 +177,20 @@ TEST_F(InputsTest, TheAverageErrorsOfAMeasurementWithoutConversionMapAreShown) {
   EXPECT_THAT(Refusals(), ElementsAre(-3));
 }
 
+// A block that is no configuration item is not read, and its measurement needs no average map:
+// the check lists the block's unknown structure and sets no vertical input of a map it lacks.
+TEST_F(InputsTest, ABlockThatIsNoConfigurationItemNeedsNoAverageMap) {
+  InputsSetup setup = EveryChannelKind();
+  Load(setup);
+  Item("SEN_CLUTCH_AVG").flag12 = 0;
+  Set().Find(kConfigTable)->ints.at(8 + 11 * 8 + 5) = 0;  // no average map
+  Run();
+  EXPECT_THAT(BoxTexts(), IsEmpty());
+  EXPECT_THAT(Sent(ReadData, "SEN_CLUTCH_AVG"), IsEmpty());
+  EXPECT_THAT(Rows(Window::AverageMaps), ElementsAre("SEN_CLUTCH_AVG", Line(18007), ""));
+  EXPECT_THAT(host.Requests(SetMapVerticalInput, ""), IsEmpty());
+}
+
 class MirrorTable : public InputsTest {
  protected:
   void Open(std::int32_t number, InputsTimings timings = {}) {
@@ -233,6 +247,18 @@ TEST_F(MirrorTable, AFailedRewriteLeavesNoEchoToSwallow) {
   Call("VERSETSEN", kMirrorTable);
   EXPECT_THAT(Sent(ReadData, kMirrorTable), SizeIs(1));
   EXPECT_THAT(Sent(WriteData, kMirrorTable), SizeIs(1));
+}
+
+// The partner that cannot be read keeps the mirror table's word: it is not written back.
+TEST_F(MirrorTable, APartnerThatCannotBeReadKeepsTheMirrorsWord) {
+  InputsSetup setup = EveryChannelKind();
+  setup.measurements[1].partnerValue = 7;
+  Load(setup);
+  host.Fail(ReadData, ResultDataError, "SEN_OIL_PART", 1);
+  Run();
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nAction canceled\nDll data error"));
+  EXPECT_THAT(Sent(WriteData, "SEN_OIL_PART"), IsEmpty());
+  EXPECT_THAT(Sent(WriteData, kMirrorTable), IsEmpty());
 }
 
 TEST_F(MirrorTable, AMirrorTableOfNoClassIsLeftAlone) {
