@@ -270,7 +270,9 @@ void WatchInputsTables(TestHost& host, std::int32_t machine, const std::string& 
   // The option word's notice names the option word.
   std::string option = NameOf(set, table->ints[5]);
   watch(table->ints[4], "BNKSETSEN", TestHost::Timing::Inside,
-        [notify, option](const std::string& exportName, std::int32_t m, const std::string&) { notify(exportName, m, option); });
+        [notify, option](const std::string& exportName, std::int32_t m, const std::string&) {
+          notify(exportName, m, option);
+        });
 }
 
 void WatchInputsConfiguration(TestHost& host, std::int32_t machine, const std::string& configTable, Notify notify) {

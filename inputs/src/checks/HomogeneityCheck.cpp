@@ -109,7 +109,8 @@ void MeasurementCheck::DescribeUse(const ChannelUseResult& use) {
   if (use.use == ChannelUse::Frequency) text += " (" + LoadResStringA(strings::kFrequencyMeasurement) + ")";
   if (use.use == ChannelUse::SpeedSensor) text += SpeedSensorText();
   if (use.use == ChannelUse::Input && MayForceAnalogic(s_.roles, s_.mask))
-    text += LoadResStringA(Has(s_.e.Flags(), ecu::kForcedAnalogic) ? strings::kForcedAnalogic : strings::kForcedResistive);
+    text +=
+        LoadResStringA(Has(s_.e.Flags(), ecu::kForcedAnalogic) ? strings::kForcedAnalogic : strings::kForcedResistive);
   Describe(label, text);
 }
 
@@ -210,7 +211,8 @@ void MergeInputsTable(CVekSenContext& ctx) {
     if (m < 0) continue;
     std::size_t base = ecu::HeaderLength(ctx.Count()) + ecu::kRecordWords * static_cast<std::size_t>(m);
     if (base + ecu::kRecordWords > ctx.referenceTable.size()) continue;
-    for (int k = ecu::kChannel; k < ecu::kRecordWords; ++k) ctx.referenceTable[base + static_cast<std::size_t>(k)] = record[k];
+    for (int k = ecu::kChannel; k < ecu::kRecordWords; ++k)
+      ctx.referenceTable[base + static_cast<std::size_t>(k)] = record[k];
   }
   if (wellFormed && ctx.referenceTable == received) return;
   ctx.ecuTable = ctx.referenceTable;

@@ -73,7 +73,8 @@ std::optional<RuleFailure> InputsRules::ByList(const RuleSubject& s, std::uint16
   std::int32_t mask = 0;
   if (s.index < ctx_.measurements.size() && ReadItemListMask(ctx_, ctx_.measurements[s.index].variableName, mask))
     for (const auto& [list, message] : lists)
-      if (Has(static_cast<std::uint32_t>(mask), ctx_.List(static_cast<ListMask>(list)))) return RuleFailure{code, message};
+      if (Has(static_cast<std::uint32_t>(mask), ctx_.List(static_cast<ListMask>(list))))
+        return RuleFailure{code, message};
   return RuleFailure{code, fallback};
 }
 
@@ -122,21 +123,25 @@ ChannelUseResult InputsRules::Use(const RuleSubject& s, bool frequency) {
   auto fail = [&result](std::uint16_t code, std::uint32_t message) { result.failures.push_back({code, message}); };
   if (Has(s.mask, channel::kCalculation)) {
     result.use = ChannelUse::Calculation;
-    Fit fit = e[ecu::kInputLow] == 0 ? Fit::Missing : judge_.Judge(VariablePart::Calculation, variable, result.variable);
+    Fit fit =
+        e[ecu::kInputLow] == 0 ? Fit::Missing : judge_.Judge(VariablePart::Calculation, variable, result.variable);
     if (fit == Fit::Missing) fail(check::kCalculationVariable, kNoCalculationVariable);
     if (fit == Fit::WrongList) fail(check::kCalculationVariable, kCalculationList);
   } else if (Has(s.mask, channel::kTransmission)) {
     result.use = ChannelUse::Transmission;
-    Fit fit = e[ecu::kInputLow] == 0 ? Fit::Missing : judge_.Judge(VariablePart::Communication, variable, result.variable);
+    Fit fit =
+        e[ecu::kInputLow] == 0 ? Fit::Missing : judge_.Judge(VariablePart::Communication, variable, result.variable);
     if (fit == Fit::Missing) fail(check::kCommunicationVariable, kNoCommunicationVariable);
     if (fit == Fit::WrongList) fail(check::kCommunicationVariable, kCommunicationList);
-    if (fit == Fit::Fits && !communication_.insert(variable).second) fail(check::kCommunicationUsed, kCommunicationUsed);
+    if (fit == Fit::Fits && !communication_.insert(variable).second)
+      fail(check::kCommunicationUsed, kCommunicationUsed);
   } else if (Has(s.mask, channel::kSpeed)) {
     result.use = frequency ? ChannelUse::Frequency : ChannelUse::SpeedSensor;
     if (!speedChannels_.insert(s.channel).second) fail(check::kSpeedChannelUsed, kSpeedChannelUsed);
     if (!frequency) {
       std::uint16_t mode = e.Flags() & ecu::kSensorMode;
-      if ((mode != ecu::kHall && mode != ecu::kInductive) || !Has(e.Flags(), s.mask)) fail(check::kSensorMode, kSensorMode);
+      if ((mode != ecu::kHall && mode != ecu::kInductive) || !Has(e.Flags(), s.mask))
+        fail(check::kSensorMode, kSensorMode);
       if (e.Teeth() == 0 || e.Teeth() > ctx_.teethLimit) fail(check::kTeeth, kTeethCount);
     }
   } else if (Has(s.mask, channel::kAutomatic)) {

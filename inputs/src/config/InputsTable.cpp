@@ -31,7 +31,8 @@ bool IsConfigurationItem(CVekSenContext& ctx, const char* name) {
 
 // Header words 3 to 7: the ECU inputs and mirror tables read, the others' names kept.
 bool ReadNamedTables(CVekSenContext& ctx, const Ints& t) {
-  return ResolveVariableName(ctx, t[kEcuTable], ctx.ecuTableName) && ReadDataWords(ctx, ctx.ecuTableName, ctx.ecuTable) &&
+  return ResolveVariableName(ctx, t[kEcuTable], ctx.ecuTableName) &&
+         ReadDataWords(ctx, ctx.ecuTableName, ctx.ecuTable) &&
          ResolveVariableName(ctx, t[kSummaryTable], ctx.summaryTableName) &&
          ResolveVariableName(ctx, t[kOptionWord], ctx.optionWordName) &&
          ResolveVariableName(ctx, t[kMirrorTable], ctx.mirrorTableName) &&
@@ -73,7 +74,9 @@ bool ReadOptional(CVekSenContext& ctx, std::int32_t word, CStringA& name, std::i
   return true;
 }
 
-bool ReadRequired(CVekSenContext& ctx, std::int32_t word, CStringA& name) { return ResolveVariableName(ctx, word, name) != 0; }
+bool ReadRequired(CVekSenContext& ctx, std::int32_t word, CStringA& name) {
+  return ResolveVariableName(ctx, word, name) != 0;
+}
 
 // The conversion map is read only for users of access level 5 or less.
 bool ReadConversionMap(CVekSenContext& ctx, std::int32_t word, Measurement& m) {
@@ -136,7 +139,8 @@ bool Parse(CVekSenContext& ctx, const char* name) {
       (t.size() - kHeaderWords) % kRecordWords != 0)
     return false;
   if (!ReadNamedTables(ctx, t) || !ReadChannelTypes(ctx, t[kChannelTable]) ||
-      !ReadEnableText(ctx, t[kFirstText], ctx.enableEntries) || !ReadEnableText(ctx, t[kSecondText], ctx.resolutionEntries))
+      !ReadEnableText(ctx, t[kFirstText], ctx.enableEntries) ||
+      !ReadEnableText(ctx, t[kSecondText], ctx.resolutionEntries))
     return false;
   for (std::size_t base = kHeaderWords; base < t.size(); base += kRecordWords) {
     Measurement m;

@@ -164,8 +164,9 @@ int CVekSenContext::IndexOfAverageBlock(const char* name) const {
 }
 
 int CVekSenContext::IndexOfAverageMap(const char* name) const {
-  return FirstIndex(measurements,
-                    [name](const Measurement& m) { return !m.averageMapName.IsEmpty() && Named(m.averageMapName, name); });
+  return FirstIndex(measurements, [name](const Measurement& m) {
+    return !m.averageMapName.IsEmpty() && Named(m.averageMapName, name);
+  });
 }
 
 int CVekSenContext::IndexOfRawVariableId(std::int32_t id) const {
@@ -174,16 +175,19 @@ int CVekSenContext::IndexOfRawVariableId(std::int32_t id) const {
 }
 
 int CVekSenContext::IndexOfChannelCode(std::uint16_t code) const {
-  auto found = std::find_if(channelTypes.begin(), channelTypes.end(), [code](const ChannelType& t) { return t.code == code; });
+  auto found =
+      std::find_if(channelTypes.begin(), channelTypes.end(), [code](const ChannelType& t) { return t.code == code; });
   return found == channelTypes.end() ? -1 : static_cast<int>(found - channelTypes.begin());
 }
 
 std::uint32_t CVekSenContext::ChannelTypeMask(int j) const {
-  return j >= 0 && static_cast<std::size_t>(j) < channelTypes.size() ? channelTypes[static_cast<std::size_t>(j)].mask : 0;
+  return j >= 0 && static_cast<std::size_t>(j) < channelTypes.size() ? channelTypes[static_cast<std::size_t>(j)].mask
+                                                                     : 0;
 }
 
 std::uint32_t CVekSenContext::MeasurementRoleFlags(int i) const {
-  return i >= 0 && static_cast<std::size_t>(i) < measurements.size() ? measurements[static_cast<std::size_t>(i)].roles : 0;
+  return i >= 0 && static_cast<std::size_t>(i) < measurements.size() ? measurements[static_cast<std::size_t>(i)].roles
+                                                                     : 0;
 }
 
 int CVekSenContext::ChannelOf(const EcuRecord& record) const {

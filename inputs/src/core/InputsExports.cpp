@@ -60,7 +60,8 @@ VEK_EXPORT char* VALADCSEN(std::int32_t machine, std::int32_t key, std::int32_t 
   return LiveText(machine, [=](CVekSenContext& ctx) { return ChannelValueText(ctx, key, raw, flag); });
 }
 VEK_EXPORT char* VALAUXSEN(std::int32_t machine, std::int32_t key, std::int32_t raw, std::int32_t flag) {
-  return LiveText(machine, [=](CVekSenContext& ctx) { return MeasurementValueText(ctx, key, raw, flag, NumberForm::Signed); });
+  return LiveText(machine,
+                  [=](CVekSenContext& ctx) { return MeasurementValueText(ctx, key, raw, flag, NumberForm::Signed); });
 }
 VEK_EXPORT char* VALSPESEN(std::int32_t machine, std::int32_t key, std::int32_t raw, std::int32_t flag) {
   return LiveText(machine,
@@ -70,7 +71,8 @@ VEK_EXPORT char* MAPAUXSEN(std::int32_t machine, std::int32_t key, std::int32_t 
   return LiveText(machine, [=](CVekSenContext& ctx) { return MapValueText(ctx, key, raw, flag, NumberForm::Signed); });
 }
 VEK_EXPORT char* MAPSPESEN(std::int32_t machine, std::int32_t key, std::int32_t raw, std::int32_t flag) {
-  return LiveText(machine, [=](CVekSenContext& ctx) { return MapValueText(ctx, key, raw, flag, NumberForm::Unsigned); });
+  return LiveText(machine,
+                  [=](CVekSenContext& ctx) { return MapValueText(ctx, key, raw, flag, NumberForm::Unsigned); });
 }
 VEK_EXPORT char* VALMPCUNS(std::int32_t machine, std::int32_t, std::int32_t value, std::int32_t flag) {
   return LiveText(machine, [=](CVekSenContext& ctx) { return TimeText(ctx, value, flag); });

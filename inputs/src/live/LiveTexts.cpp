@@ -41,7 +41,8 @@ std::int32_t SelectedInput(CVekSenContext& ctx, const CStringA& map) {
   if (!vertical && !horizontal) return -1;
   std::int32_t editing = 0, input = -1;
   bool fromCopy = ReadMapEditing(ctx, map, editing) && editing != 0;
-  if (vertical) return (fromCopy ? ReadEditVerticalInput(ctx, map, input) : ReadMapVerticalInput(ctx, map, input)) ? input : -1;
+  if (vertical)
+    return (fromCopy ? ReadEditVerticalInput(ctx, map, input) : ReadMapVerticalInput(ctx, map, input)) ? input : -1;
   return (fromCopy ? ReadEditHorizontalInput(ctx, map, input) : ReadMapHorizontalInput(ctx, map, input)) ? input : -1;
 }
 

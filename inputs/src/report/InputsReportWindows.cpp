@@ -22,7 +22,8 @@ CVekRepCnf::CVekRepCnf(CWnd* parent, CVekSenContext* ctx, const CString& caption
                      report::kList) {}
 
 CVekRepCnv::CVekRepCnv(CWnd* parent, CVekSenContext* ctx, const CString& caption, int count)
-    : CVekItemReport(parent, ctx, caption, count, LabelOf<&Measurement::mapName>(ctx), kClearItems, IDD, report::kList) {}
+    : CVekItemReport(parent, ctx, caption, count, LabelOf<&Measurement::mapName>(ctx), kClearItems, IDD,
+                     report::kList) {}
 
 CVekRepCnm::CVekRepCnm(CWnd* parent, CVekSenContext* ctx, const CString& caption, int count)
     : CVekItemReport(parent, ctx, caption, count, LabelOf<&Measurement::blockName>(ctx), kClearItems, IDD,

@@ -11,7 +11,8 @@ namespace {
 
 template <class Window>
 std::unique_ptr<Window> Make(CVekSenContext& ctx, std::uint32_t title, int count) {
-  auto window = std::make_unique<Window>(AfxGetMainWnd(), &ctx, LoadResString(title) + L" " + GetMachineTitle(ctx), count);
+  auto window =
+      std::make_unique<Window>(AfxGetMainWnd(), &ctx, LoadResString(title) + L" " + GetMachineTitle(ctx), count);
   window->Create(Window::IDD);
   return window;
 }
