@@ -266,6 +266,20 @@ TEST_F(Lifecycle, ConversionMapsAreReadOnlyForUsersOfLevelFiveOrLess) {
   EXPECT_FALSE(Report(Window::ConversionMaps)->visible);
 }
 
+// After a French handshake the windows and their rows come from the French library.
+TEST_F(Lifecycle, AfterAFrenchHandshakeTheReportsAreFrench) {
+  Load(WithSharedChannel());
+  Set().machine.language = 1036;
+  plovar.Handshake(machine);
+  Run();
+  std::string caption = platform::WideToAnsi(L"Erreurs de configuration des entrées ECU 8");
+  EXPECT_THAT(host::VisibleRows(caption),
+              ElementsAre("OIL TEMPERATURE", platform::WideToAnsi(L"Voie de mesure déjà utilisée"), ""));
+  EXPECT_EQ(Item("SEN_WATER_TXT").comment, "Analog 1");
+  Set().machine.language = 1033;
+  plovar.Handshake(machine);
+}
+
 TEST_F(Lifecycle, TheLiveTextsOfAMachineWithoutContextAreBlank) {
   EXPECT_EQ(plovar.CallText("VALADCSEN", 1024, 1, 2, 3), "        ");
   EXPECT_EQ(plovar.CallText("VALMPCREF", 5, 0, 0, 0), "        ");
