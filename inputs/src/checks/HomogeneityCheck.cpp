@@ -3,8 +3,8 @@
 #include "checks/InputsRules.h"
 #include "checks/MapChecks.h"
 #include "core/CVekSenContext.h"
-#include "inputs_strings.h"
 #include "core/ConnectionSends.h"
+#include "inputs_strings.h"
 #include "report/InputsReports.h"
 #include "runtime/config_tables.h"
 #include "runtime/host_access.h"
@@ -103,7 +103,7 @@ void MeasurementCheck::DescribeUse(const ChannelUseResult& use) {
   if (use.use == ChannelUse::Calculation) return DescribeVariable(use, strings::kFromCalculation);
   if (use.use == ChannelUse::Transmission) return DescribeVariable(use, strings::kFromTransmission);
   if (!ok_) return Describe(error, "");
-  const CStringA& channel = ctx_.channelTypes.at(static_cast<std::size_t>(s_.channel)).variableName;
+  const CStringA channel = ctx_.ChannelVariable(s_.channel);
   CStringA label = Label(ctx_, channel);
   CStringA text = use.use == ChannelUse::NotConnected ? CStringA() : Comment(ctx_, channel);
   if (use.use == ChannelUse::Frequency) text += " (" + LoadResStringA(strings::kFrequencyMeasurement) + ")";

@@ -185,6 +185,11 @@ std::uint32_t CVekSenContext::ChannelTypeMask(int j) const {
                                                                      : 0;
 }
 
+CStringA CVekSenContext::ChannelVariable(int j) const {
+  return j >= 0 && static_cast<std::size_t>(j) < channelTypes.size() ? channelTypes[static_cast<std::size_t>(j)].variableName
+                                                                      : CStringA();
+}
+
 std::uint32_t CVekSenContext::MeasurementRoleFlags(int i) const {
   return i >= 0 && static_cast<std::size_t>(i) < measurements.size() ? measurements[static_cast<std::size_t>(i)].roles
                                                                      : 0;

@@ -95,8 +95,9 @@ class CVekSenContext : public MachineContext {
   int IndexOfAverageMap(const char* name) const;
   int IndexOfRawVariableId(std::int32_t id) const;
   int IndexOfChannelCode(std::uint16_t code) const;
-  // 0 outside the lists.
+  // 0 (or "") outside the lists.
   std::uint32_t ChannelTypeMask(int j) const;
+  CStringA ChannelVariable(int j) const;
   std::uint32_t MeasurementRoleFlags(int i) const;
 
   // Measurement i's record of the context's ECU inputs table, and the channel type it names:

@@ -8,7 +8,8 @@ namespace {
 template <CStringA Measurement::*Item>
 CVekItemReport::NameReader LabelOf(CVekSenContext* ctx) {
   return [ctx](int i) {
-    const CStringA& name = ctx->measurements.at(static_cast<std::size_t>(i)).*Item;
+    auto index = static_cast<std::size_t>(i);
+    const CStringA name = index < ctx->measurements.size() ? ctx->measurements[index].*Item : CStringA();
     return ReadUpperCasedLabel(*ctx, name, ReadItemLabel);
   };
 }
