@@ -42,6 +42,17 @@ TEST_F(Notices, AFailedRereadIsReportedAndChecksNothing) {
   EXPECT_EQ(Checks(), 0u);
 }
 
+TEST_F(Notices, ARereadOfTheWrongFormIsReportedAndTheTableKept) {
+  Open();
+  host.FailWithForm(ReadData, host::WrongForm::WordTableWrongSize, kEcuTable, 1);
+  Call("TABSETSEN", kEcuTable);
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nAction canceled\nPandrix internal error"));
+  EXPECT_EQ(Checks(), 0u);
+  Call("TABSETSEN", kEcuTable);
+  EXPECT_EQ(Checks(), 1u);
+  EXPECT_THAT(Rows(), IsEmpty());
+}
+
 TEST_F(Notices, AConversionMapIsCheckedAgainUnlessItIsBeingEdited) {
   Open();
   Item("SEN_WATER_MAP").words = ConversionMap(2, 2);
