@@ -8,6 +8,7 @@
 #include "runtime/host_access.h"
 #include "runtime/map_block.h"
 #include "runtime/strings.h"
+#include "runtime/word_table.h"
 
 namespace {
 
@@ -170,6 +171,8 @@ bool WriteBackTable(CVekSenContext& ctx) {
     }
     return true;
   }
+  // The image of more measurements than a word table holds cannot be written.
+  if (!FitsWordTable(ctx.mirrorImage.size())) return true;
   ctx.stateWord |= state::kOwnMirrorWrite;
   if (!WriteDataWords(ctx, ctx.mirrorTableName, ctx.mirrorImage)) {
     ctx.stateWord &= ~state::kOwnMirrorWrite;

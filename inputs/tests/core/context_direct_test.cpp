@@ -1,9 +1,11 @@
-// What a context does while an action runs (which the exports of this library do not start
-// yet): the checks that change notices would run wait as deferred bits, and until then every
-// reader of the ECU inputs table stays within the table the host sent.
+// The inputs' context driven directly. While an action runs (which the exports of this library
+// do not start yet), the checks that change notices would run wait as deferred bits, and until
+// then every reader of the ECU inputs table stays within the table the host sent; and a mirror
+// image no word table can hold is not written.
 #include <gmock/gmock.h>
 
 #include "checks/HomogeneityCheck.h"
+#include "checks/MapChecks.h"
 #include "common_dialogs.h"
 #include "common_strings.h"
 #include "core/CVekSenContext.h"
@@ -29,22 +31,22 @@ const platform::ModuleResources kResources{
     {&common::kStrings, &plovar::kStrings}, {&common::kDialogs, &plovar::kReportDialogs}, nullptr};
 platform::ResourceEntry resources(kResources);
 
-class ActionRunning : public host::HostTest {
+class OpenContext : public host::HostTest {
  protected:
-  ActionRunning() {
+  OpenContext() {
     app.actionDll = &ACTIONDLL;
     host.AddMachine(EveryChannelKind().Build());
     ctx.OpenConfiguration(kConfigTable.c_str());
     host.ClearLog();
   }
-  ~ActionRunning() override { ctx.DestroyReportWindows(); }
+  ~OpenContext() override { ctx.DestroyReportWindows(); }
   std::size_t Checks() const { return host.Requests(WriteData, kSummaryTable).size(); }
 
   CPluginAppBase app;
   CVekSenContext ctx{&app, 8};
 };
 
-TEST_F(ActionRunning, AnEcuTableNoticeDefersTheCheckToTheCancel) {
+TEST_F(OpenContext, AnEcuTableNoticeDefersTheCheckToTheCancel) {
   ASSERT_TRUE(ctx.Configured());
   ctx.actionRunning = 1;
   OnInputsTableChanged(ctx, kEcuTable.c_str());
@@ -56,7 +58,7 @@ TEST_F(ActionRunning, AnEcuTableNoticeDefersTheCheckToTheCancel) {
   EXPECT_EQ(Checks(), 1u);
 }
 
-TEST_F(ActionRunning, TheAverageBlockOfTheRunningAverageMapActionIsCheckedLater) {
+TEST_F(OpenContext, TheAverageBlockOfTheRunningAverageMapActionIsCheckedLater) {
   const int clutch = ctx.IndexOfAverageBlock("SEN_CLUTCH_AVG");
   ctx.modMeasurement = clutch;
   OnAverageBlockChanged(ctx, "SEN_CLUTCH_AVG");
@@ -67,7 +69,7 @@ TEST_F(ActionRunning, TheAverageBlockOfTheRunningAverageMapActionIsCheckedLater)
 
 // The host sends a shorter table while the check waits: the records past its end name no
 // channel, so nothing reads beyond it and the measurements they hold are of an unknown channel.
-TEST_F(ActionRunning, ATableReceivedShortIsReadWithinItsBounds) {
+TEST_F(OpenContext, ATableReceivedShortIsReadWithinItsBounds) {
   host::DataSet& set = host.Set(8);
   std::vector<std::uint16_t>& table = set.Find(kEcuTable)->words;
   const std::size_t engine = 2, boost = 5;
@@ -89,6 +91,16 @@ TEST_F(ActionRunning, ATableReceivedShortIsReadWithinItsBounds) {
   // The speed conversion finds no lines scale input on its unknown channel.
   OnConversionMapChanged(ctx, "SEN_ENGINE_MAP");
   EXPECT_EQ(host.Requests(SetMapVerticalInput, "SEN_ENGINE_MAP").back().SentInt(), -1);
+}
+
+// A configuration of more measurements than a word table holds (the host's inputs configuration
+// table is an int table, which may hold them): their mirror image is not written.
+TEST_F(OpenContext, AMirrorImageTooLargeForAWordTableIsNotWritten) {
+  ctx.mirrorTable.clear();
+  ctx.mirrorImage.assign(0x8000, 0);
+  WriteBackTable(ctx);
+  EXPECT_THAT(host.Requests(WriteData, kMirrorTable), IsEmpty());
+  EXPECT_FALSE(ctx.stateWord & state::kOwnMirrorWrite);
 }
 
 }  // namespace
