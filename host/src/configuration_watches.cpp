@@ -5,6 +5,7 @@
 
 #include "host/gearbox_host.h"
 #include "host/inputs_host.h"
+#include "host/outputs_host.h"
 
 namespace host {
 namespace {
@@ -16,6 +17,7 @@ const std::map<std::string, Watcher>& Watchers() {
   static const std::map<std::string, Watcher> watchers = {
       {gearbox::kPlugin, &gearbox::WatchGearboxMaps},
       {inputs::kPlugin, &inputs::WatchInputsConfiguration},
+      {outputs::kPlugin, &outputs::WatchPhaseMaps},
   };
   return watchers;
 }

@@ -26,7 +26,7 @@ std::vector<ReportWindow> ReportWindows() {
 }
 
 std::optional<ReportWindow> FindReportWindow(const std::string& caption) {
-  for (const ReportWindow& report : ReportWindows())
+  for (ReportWindow& report : ReportWindows())
     if (report.caption == caption) return report;
   return std::nullopt;
 }

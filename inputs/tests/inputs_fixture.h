@@ -55,6 +55,8 @@ class InputsTest : public host::HostTest {
   // The rows a person sees: none while the window is hidden.
   std::vector<std::string> Rows(Window window = Window::Measurements) const { return host::VisibleRows(Caption(window)); }
 
+  std::vector<std::string> BoxTexts() const { return desktop.BoxTexts(); }
+
   // The requests of that code (and name) sent for the machine.
   std::vector<host::Request> Sent(std::int32_t code, const std::string& name) const { return host.Requests(code, name); }
   std::vector<std::int32_t> Refusals() const {

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "host/block_ledger.h"
 #include "host/dataset.h"
 #include "host/desktop.h"
@@ -20,13 +17,6 @@ class HostTest : public ::testing::Test {
   void TearDown() override {
     for (const auto& problem : BlockLedger::Instance().Problems()) ADD_FAILURE() << problem;
     for (const auto& leak : BlockLedger::Instance().Outstanding()) ADD_FAILURE() << leak;
-  }
-
-  // The texts of the message boxes shown, in order.
-  std::vector<std::string> BoxTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& box : desktop.Boxes()) texts.push_back(box.text);
-    return texts;
   }
 
   TestHost host;
