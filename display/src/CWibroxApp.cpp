@@ -2,6 +2,7 @@
 
 #include "common_dialogs.h"
 #include "common_strings.h"
+#include "dialogs.h"
 #include "platform/module_entry.h"
 #include "runtime/export_frame.h"
 #include "runtime/plugin_version.h"
@@ -11,7 +12,10 @@ CWibroxApp theApp;
 
 namespace {
 const platform::VersionResource kVersion = PluginVersion(1, 4, kEnglishUs);
-const platform::ModuleResources kResources{{&common::kStrings, &common::kDisplayResetStrings, &wibrox::kStrings}, {&common::kDialogs}, &kVersion};
+const platform::ModuleResources kResources{
+    {&common::kStrings, &common::kDisplayResetStrings, &wibrox::kStrings, &wibrox::kOutputNames},
+    {&common::kDialogs, &wibrox::kDialogs},
+    &kVersion};
 // After theApp in this file: InitInstance once the library is loaded, ExitInstance before it unloads.
 platform::ApplicationEntry entry(theApp, kResources);
 }  // namespace
