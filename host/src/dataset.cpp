@@ -159,6 +159,7 @@ Item ItemFromJson(const json& j) {
   Get(j, "valueTexts", item.valueTexts);
   if (j.contains("formats"))
     for (auto& [raw, text] : j.at("formats").items()) item.formats[std::stoi(raw)] = text.get<std::string>();
+  if (j.contains("valueText")) item.valueText = j.at("valueText").get<std::string>();
   Get(j, "verticalInput", item.verticalInput);
   Get(j, "horizontalInput", item.horizontalInput);
   Get(j, "editing", item.editing);
@@ -207,6 +208,7 @@ json ItemToJson(const Item& item) {
     for (const auto& [raw, text] : item.formats) formats[std::to_string(raw)] = text;
     j["formats"] = formats;
   }
+  if (item.valueText) j["valueText"] = *item.valueText;
   j["verticalInput"] = item.verticalInput;
   j["horizontalInput"] = item.horizontalInput;
   if (item.editing) j["editing"] = item.editing;
