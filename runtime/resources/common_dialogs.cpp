@@ -5,7 +5,8 @@
 
 namespace common {
 
-platform::DialogTemplate ReportDialog(UINT id, const wchar_t* caption, const wchar_t* close, const wchar_t* note) {
+platform::DialogTemplate ReportDialog(UINT id, const wchar_t* caption, const wchar_t* close, const wchar_t* note,
+                                      int groupId, int listId) {
   constexpr DWORD kListStyle = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER |
                                LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP;
   return {id,
@@ -14,8 +15,8 @@ platform::DialogTemplate ReportDialog(UINT id, const wchar_t* caption, const wch
           106,
           {
               {IDOK, WC_BUTTON, close, BS_DEFPUSHBUTTON | WS_TABSTOP, 27, 85, 50, 14},
-              {1000, WC_BUTTON, note, BS_GROUPBOX, 7, 7, 341, 71},
-              {1001, WC_LISTVIEW, L"", kListStyle, 14, 18, 327, 53},
+              {groupId, WC_BUTTON, note, BS_GROUPBOX, 7, 7, 341, 71},
+              {listId, WC_LISTVIEW, L"", kListStyle, 14, 18, 327, 53},
           },
           DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU};
 }

@@ -1,19 +1,16 @@
 #include "runtime/CVekReport.h"
 
+#include "runtime/list_repaint.h"
+
 namespace {
 constexpr DWORD kListStyle = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE;
 constexpr int kColumnWidth = 1000;  // pixels: wider than any report line
-constexpr std::int32_t kLastRepaintingGeneration = 3;
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CVekReport, CDialog)
-  ON_NOTIFY(LVN_ENDSCROLL, CVekReport::kList, OnListEndScroll)
-END_MESSAGE_MAP()
+CVekReport::CVekReport(CWnd* parent, MachineContext* owner, const CString& caption, UINT templateId, int list)
+    : CDialog(templateId, parent), context(owner), title(caption), listId(list) {}
 
-CVekReport::CVekReport(CWnd* parent, MachineContext* owner, const CString& caption)
-    : CDialog(IDD, parent), context(owner), title(caption) {}
-
-CListCtrl* CVekReport::List() const { return static_cast<CListCtrl*>(GetDlgItem(kList)); }
+CListCtrl* CVekReport::List() const { return static_cast<CListCtrl*>(GetDlgItem(listId)); }
 
 BOOL CVekReport::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -29,22 +26,14 @@ void CVekReport::OnCancel() { ShowWindow(SW_HIDE); }
 
 void CVekReport::SetText(const CString& report) {
   if (!GetSafeHwnd()) return;
-  CListCtrl* list = List();
-  list->DeleteAllItems();
+  List()->DeleteAllItems();
   text = report;
   if (text.IsEmpty()) {
     ShowWindow(SW_HIDE);
     return;
   }
-  int start = 0;
-  for (int end = text.Find(L'\n'); ; end = text.Find(L'\n', start)) {
-    CString line = end < 0 ? text.Mid(start) : text.Mid(start, end - start);
-    list->InsertItem(list->GetItemCount(), line);
-    if (end < 0) break;
-    start = end + 1;
-  }
-  ShowWindow(SW_SHOWNORMAL);
-  EnableWindow(TRUE);
+  AppendRows(text);
+  ShowAndEnable();
 }
 
 int CVekReport::ShowIfNotEmpty() {
@@ -52,16 +41,30 @@ int CVekReport::ShowIfNotEmpty() {
   if (text.IsEmpty()) {
     ShowWindow(SW_HIDE);
   } else {
-    ShowWindow(SW_SHOWNORMAL);
-    EnableWindow(TRUE);
+    ShowAndEnable();
   }
   return 1;
 }
 
-void CVekReport::OnListEndScroll(NMHDR*, LRESULT* result) {
-  if (context && context->generation <= kLastRepaintingGeneration) {
-    List()->Invalidate(TRUE);
-    List()->UpdateWindow();
+void CVekReport::AppendRows(const CString& lines) {
+  CListCtrl* list = List();
+  int start = 0;
+  for (int end = lines.Find(L'\n'); ; end = lines.Find(L'\n', start)) {
+    list->InsertItem(list->GetItemCount(), end < 0 ? lines.Mid(start) : lines.Mid(start, end - start));
+    if (end < 0) break;
+    start = end + 1;
   }
-  *result = 0;
+}
+
+void CVekReport::ShowAndEnable() {
+  ShowWindow(SW_SHOWNORMAL);
+  EnableWindow(TRUE);
+}
+
+BOOL CVekReport::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* notice = reinterpret_cast<const NMHDR*>(lParam);
+  if (notice->code != LVN_ENDSCROLL || notice->idFrom != static_cast<UINT_PTR>(listId))
+    return CDialog::OnNotify(wParam, lParam, result);
+  RepaintListAfterScroll(context, notice, result);
+  return TRUE;
 }

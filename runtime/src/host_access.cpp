@@ -228,6 +228,7 @@ int VariableExists(MachineContext& ctx, const char* name) { return ItemExists(ct
 int ReadVariableId(MachineContext& ctx, const char* name, std::int32_t& id) { return ReadInt(ctx, GetDataId, name, id); }
 
 int ResolveVariableName(MachineContext& ctx, std::int32_t id, CStringA& name) {
+  if (id == kNoIdentifier) return 0;
   Reply reply;
   if (InOut(ctx, GetDataName, "", MakeIntBlock(id), ReplyForm::Text, reply, Failure::Silent)) {
     name = reply.Text();
@@ -236,9 +237,8 @@ int ResolveVariableName(MachineContext& ctx, std::int32_t id, CStringA& name) {
   NameArray names;
   if (!ReadNameList(ctx, names)) return 0;
   for (const CStringA& candidate : names) {
-    std::int32_t candidateId = -1;
-    ReadInt(ctx, GetDataId, candidate, candidateId, Failure::Silent);
-    if (candidateId == id) {
+    std::int32_t candidateId = kNoIdentifier;
+    if (ReadInt(ctx, GetDataId, candidate, candidateId, Failure::Silent) && candidateId == id) {
       name = candidate;
       return 1;
     }

@@ -501,6 +501,29 @@ TEST_F(HostAccessTest, ResolvesANameByIdentifierOrThroughTheNameList) {
   EXPECT_THAT(desktop.Boxes(), IsEmpty());
 }
 
+// -1 is the host's "none": it names no item, also when the name list holds an item whose
+// identifier cannot be read, and the host is not asked.
+TEST_F(HostAccessTest, NoneResolvesToNoNameWithoutAskingTheHost) {
+  host.FailWithForm(GetDataName, host::WrongForm::EmptyText);
+  host.Fail(GetDataId, 2, "TABLE");
+  CStringA name = "kept";
+  EXPECT_EQ(ResolveVariableName(ctx, -1, name), 0);
+  EXPECT_EQ(name, "kept");
+  EXPECT_THAT(host.Log(), IsEmpty());
+}
+
+// A name whose identifier cannot be read is passed over and the walk goes on.
+TEST_F(HostAccessTest, TheNameListWalkPassesOverUnreadableIdentifiers) {
+  host.FailWithForm(GetDataName, host::WrongForm::EmptyText);
+  host.Fail(GetDataId, 2, "VALUE");
+  host.FailWithForm(GetDataId, host::WrongForm::NoData, "TABLE");
+  CStringA name;
+  EXPECT_EQ(ResolveVariableName(ctx, host.Set().Find("TEXT")->id, name), 1);
+  EXPECT_EQ(name, "TEXT");
+  EXPECT_EQ(host.Requests(GetDataId).size(), 3u);
+  EXPECT_THAT(desktop.Boxes(), IsEmpty());
+}
+
 TEST_F(HostAccessTest, AxisSelectionSplitsIntoSignedHighAndLowHalves) {
   const std::tuple<std::uint32_t, std::int32_t, std::int32_t> cases[] = {
       {0xFFFF0005, -1, 5}, {0x0003FFFF, 3, -1}, {0x80008000, -32768, 32768}, {0x00000000, 0, 0}};

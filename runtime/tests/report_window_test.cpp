@@ -7,6 +7,8 @@
 #include "platform/module.h"
 #include "platform/ui.h"
 #include "runtime/CVekReport.h"
+#include "runtime/list_repaint.h"
+#include "window_test_resources.h"
 
 namespace {
 
@@ -136,6 +138,61 @@ TEST_F(ReportWindow, EndOfScrollRepaintsTheListOnOldMachines) {
     EXPECT_TRUE(List().ScrollList());
     EXPECT_EQ(List().PaintCount() - before, generation <= 3 ? 1 : 0) << "generation " << generation;
   }
+}
+
+// A report on a template of its plug-in's own lists its rows in that template's list.
+TEST(OtherReportTemplate, ListsItsRowsInItsOwnList) {
+  MachineContext context(nullptr, 2);
+  CVekReport report(nullptr, &context, L"Errors", kItemReportDialog, kItemReportList);
+  ASSERT_TRUE(report.Create(kItemReportDialog));
+  report.SetText(L"first\nsecond");
+  platform::Ui list = platform::Ui(report).Item(kItemReportList);
+  ASSERT_EQ(list.Rows().size(), 2u);
+  EXPECT_EQ(list.Rows()[1].at(0), L"second");
+  EXPECT_NE(list.Snapshot().find("columns: \"\"/1000\n"), std::string::npos) << list.Snapshot();
+  platform::RunHostMessageLoop();
+  int before = list.PaintCount();
+  EXPECT_TRUE(list.ScrollList());
+  EXPECT_EQ(list.PaintCount(), before + 1);
+}
+
+// A dialog's list repaints itself after a scroll by the same rule as the report's.
+class ListDialog : public CDialog {
+ public:
+  explicit ListDialog(const MachineContext* owner) : context(owner) {}
+  void OnListEndScroll(NMHDR* notice, LRESULT* result) {
+    *result = 7;
+    RepaintListAfterScroll(context, notice, result);
+    lastResult = *result;
+  }
+  const MachineContext* context;
+  LRESULT lastResult = -1;
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ListDialog, CDialog)
+  ON_NOTIFY(LVN_ENDSCROLL, kListOfDialog, OnListEndScroll)
+END_MESSAGE_MAP()
+
+TEST(ListRepaint, FollowsTheGenerationOfTheContext) {
+  MachineContext context(nullptr, 8);
+  ListDialog withContext(&context), withoutContext(nullptr);
+  ASSERT_TRUE(withContext.Create(kListDialog));
+  ASSERT_TRUE(withoutContext.Create(kListDialog));
+  platform::RunHostMessageLoop();
+  for (std::int32_t generation : {-1, 0, 3, 4}) {
+    context.generation = generation;
+    platform::Ui list = platform::Ui(withContext).Item(kListOfDialog);
+    int before = list.PaintCount();
+    EXPECT_TRUE(list.ScrollList());
+    EXPECT_EQ(list.PaintCount() - before, generation <= 3 ? 1 : 0) << "generation " << generation;
+    EXPECT_EQ(withContext.lastResult, 0);
+  }
+  platform::Ui list = platform::Ui(withoutContext).Item(kListOfDialog);
+  int before = list.PaintCount();
+  EXPECT_TRUE(list.ScrollList());
+  EXPECT_EQ(list.PaintCount(), before);
+  EXPECT_EQ(withoutContext.lastResult, 0);
 }
 
 TEST_F(ReportWindow, IsMadeFromTheCurrentResourceModule) {

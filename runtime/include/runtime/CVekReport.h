@@ -11,8 +11,9 @@ class CVekReport : public CDialog {
   enum { IDD = 1009 };
   static constexpr int kList = 1001;
 
-  // Created with Create(IDD) from the current resource module; hidden until it gets text.
-  CVekReport(CWnd* parent, MachineContext* owner, const CString& caption);
+  // Created with Create(templateId) from the current resource module; hidden until it gets text.
+  // A plug-in whose report template is another than IDD names the template and its list.
+  CVekReport(CWnd* parent, MachineContext* owner, const CString& caption, UINT templateId = IDD, int listId = kList);
 
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -27,11 +28,13 @@ class CVekReport : public CDialog {
   MachineContext* context;
   CString title;
   CString text;
+  const int listId;
 
  protected:
-  // The list repaints itself after a scroll only on machines of generation 3 or less.
-  void OnListEndScroll(NMHDR* notice, LRESULT* result);
   CListCtrl* List() const;
-
-  DECLARE_MESSAGE_MAP()
+  // Appends one row per "\n"-separated piece of the text, empty pieces included.
+  void AppendRows(const CString& lines);
+  void ShowAndEnable();
+  // The end of a scroll of the report's list repaints it on old machines.
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };

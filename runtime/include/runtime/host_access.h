@@ -39,6 +39,10 @@ int ReadUserValue(MachineContext& ctx, const char* name, std::uint32_t& value);
 int ReadNameList(MachineContext& ctx, NameArray& names);
 int VariableExists(MachineContext& ctx, const char* name);
 int ReadVariableId(MachineContext& ctx, const char* name, std::int32_t& id);
+// The identifier by which the host means "no item".
+constexpr std::int32_t kNoIdentifier = -1;
+// The name of the item of that identifier: the host's answer, else the first name of the name
+// list whose identifier reads as id. kNoIdentifier names nothing and asks the host nothing.
 int ResolveVariableName(MachineContext& ctx, std::int32_t id, CStringA& name);
 int ReadAccessWord(MachineContext& ctx, const char* name, std::int32_t& word);
 // Class of an item: 1, -1 or 0. With the flag set, the class word 0x88000000 gives -1.
