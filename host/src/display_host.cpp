@@ -52,8 +52,10 @@ DataSet DisplaySetup::Build() const {
   add(ConfigTable(kSensorTable, kListSen, {0}));
   add(ConfigTable(kCommandTable, kListCmd, {0}));
   std::vector<std::uint16_t> sensorWords{0}, commandWords{0};
+  // Entries of one name share its variable.
   for (const Sensor& sensor : sensors) {
-    const std::int32_t id = add(IntItem(sensor.name, 0)).id;
+    const Item* named = set.Find(sensor.name);
+    const std::int32_t id = named ? named->id : add(IntItem(sensor.name, 0)).id;
     std::array<std::uint16_t, 16> entry{};
     entry[0] = Low(id);
     entry[1] = High(id);

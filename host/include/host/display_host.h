@@ -34,7 +34,7 @@ constexpr std::uint16_t kAbsent = 0xFFFF;     // not measured
 
 // A measurement of the sensor configuration table: its variable and type code.
 struct Sensor {
-  std::string name;
+  std::string name = {};
   std::uint16_t type = kMeasured;
 };
 
@@ -42,19 +42,19 @@ struct Sensor {
 // carries the code and the parameter (word 16). The table's entry carries the code too, or 1
 // when the outputs' check refused it.
 struct Output {
-  std::string name;
+  std::string name = {};
   std::uint16_t code = 1;
   std::uint16_t parameter = 0;
-  std::string label;
-  std::optional<std::uint16_t> entryCode;  // none: the record's code
+  std::string label = {};
+  std::optional<std::uint16_t> entryCode = std::nullopt;  // none: the record's code
 };
 
 // An item of the tuning configuration list (all four flags set, identifier high word 1).
 struct TuningItem {
-  std::string name;
+  std::string name = {};
   ItemKind kind = ItemKind::Variable;
-  std::string label;
-  std::string comment;
+  std::string label = {};
+  std::string comment = {};
 };
 
 struct DisplaySetup {
