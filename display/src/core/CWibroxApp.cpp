@@ -1,4 +1,4 @@
-#include "CWibroxApp.h"
+#include "core/CWibroxApp.h"
 
 #include "common_dialogs.h"
 #include "common_strings.h"
