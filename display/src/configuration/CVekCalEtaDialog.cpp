@@ -35,4 +35,10 @@ void CVekCalEtaDialog::FillConfigurationList() {
   AppendPhaseSensors(list);
   AppendIgnition(list);
   AppendInjection(list);
+  AppendLoadAndTurbo(list);
+  AppendCutoffAndLimiter(list);
+  AppendGearbox(list);
+  AppendFuelAndCamshafts(list);
+  AppendRevCounter(list);
+  AppendOutputs(list);
 }

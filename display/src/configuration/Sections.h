@@ -12,3 +12,10 @@ void AppendInjection(ConfigurationList& list);
 // The flywheel table: flywheel and phases, then the crankshaft and camshaft sensors.
 void AppendFlywheelAndPhases(ConfigurationList& list);
 void AppendPhaseSensors(ConfigurationList& list);
+// The equipment.
+void AppendLoadAndTurbo(ConfigurationList& list);
+void AppendCutoffAndLimiter(ConfigurationList& list);
+void AppendGearbox(ConfigurationList& list);
+void AppendFuelAndCamshafts(ConfigurationList& list);
+void AppendRevCounter(ConfigurationList& list);
+void AppendOutputs(ConfigurationList& list);
