@@ -14,7 +14,7 @@ ConfigurationList::ConfigurationList(CVekEtaContext& ctx, CListCtrl& list, std::
     : sensors(ctx.sensorTable), commands(ctx.commandTable), context_(ctx), list_(list), rowCount_(rowCount) {
   for (int entry = 0; entry < sensors.EntryCount(); ++entry) {
     CStringA name;
-    if (!ResolveVariableName(context_, sensors.Identifier(entry), name)) name.Empty();
+    ResolveVariableName(context_, sensors.Identifier(entry), name);
     sensorNames_.push_back(name);
   }
   for (int entry = 0; entry < commands.EntryCount(); ++entry) {
@@ -57,7 +57,7 @@ bool ConfigurationList::ReadTrimmedValueText(const char* name, CString& text) {
 
 CString ConfigurationList::Label(const char* name) {
   CStringA label;
-  if (!ReadItemTitle(context_, name, label)) label.Empty();
+  ReadItemTitle(context_, name, label);
   return CString(label);
 }
 

@@ -44,13 +44,13 @@ void AppendFollowing(ConfigurationList& list) {
                         list.IsMeasured("PRS_HFUEL_1") || list.IsMeasured("PRS_LFUEL_1");
   if (!measured || !IsReferenceSet(list, kPressureReference)) return;
   CString pressure;
-  if (!list.ReadTrimmedValueText(kPressureReference, pressure)) pressure.Empty();
+  list.ReadTrimmedValueText(kPressureReference, pressure);
   list.Row(strings::kFuelPressureFollowing, PressureText(pressure));
   if (!(list.IsMeasured("TEMP_FUEL_0") || list.IsMeasured("TEMP_FUEL_1")) ||
       !IsReferenceSet(list, kTemperatureReference))
     return;
   CString temperature;
-  if (!list.ReadTrimmedValueText(kTemperatureReference, temperature)) temperature.Empty();
+  list.ReadTrimmedValueText(kTemperatureReference, temperature);
   list.Value(TemperatureText(temperature));
 }
 

@@ -30,17 +30,10 @@ const std::set<std::uint16_t>& NamedCodes() {
 }
 
 // The negative asynchronous twins and the positive outputs they make asynchronous.
-constexpr std::array<std::pair<std::uint16_t, std::uint16_t>, 11> kAsynchronousPairs = {{{10252, 10248},
-                                                                                         {10253, 10249},
-                                                                                         {10254, 10250},
-                                                                                         {10255, 10251},
-                                                                                         {10259, 10256},
-                                                                                         {10260, 10257},
-                                                                                         {10261, 10258},
-                                                                                         {10263, 10262},
-                                                                                         {10265, 10264},
-                                                                                         {10267, 10266},
-                                                                                         {10269, 10268}}};
+constexpr std::array<std::pair<std::uint16_t, std::uint16_t>, 11> kAsynchronousPairs = {{
+    {10252, 10248}, {10253, 10249}, {10254, 10250}, {10255, 10251}, {10259, 10256}, {10260, 10257},
+    {10261, 10258}, {10263, 10262}, {10265, 10264}, {10267, 10266}, {10269, 10268},
+}};
 
 std::uint32_t OutputName(std::uint16_t code, const std::set<std::uint16_t>& asynchronous) {
   if (!NamedCodes().count(code)) return strings::kNoOutputName;
@@ -60,7 +53,7 @@ std::vector<OutputRecord> ReadOutputRecords(ConfigurationList& list) {
   for (const std::optional<CStringA>& name : list.outputNames) {
     if (!name) continue;
     OutputRecord record{*name, {}};
-    if (!list.ReadWords(record.name, record.words)) record.words.clear();
+    list.ReadWords(record.name, record.words);
     records.push_back(std::move(record));
   }
   return records;

@@ -18,7 +18,7 @@ constexpr std::int32_t kClassOne = 1;
 // A user value, 0 when the host has none or answers it in another form.
 std::int32_t ListMask(MachineContext& ctx, const char* name) {
   std::int32_t mask = 0;
-  if (!ReadUserValue(ctx, name, mask)) mask = 0;
+  ReadUserValue(ctx, name, mask);
   return mask;
 }
 
@@ -84,8 +84,7 @@ void CVekEtaContext::ReadHostLists() {
 void CVekEtaContext::ReadConfigTable(std::int32_t mask, std::vector<std::uint16_t>& table) {
   table.clear();
   const CStringA name = FindConfigTable(mask);
-  if (name.IsEmpty() || GetVariableAccess(*this, name) != kClassOne) return;
-  if (!ReadDataWords(*this, name, table)) table.clear();
+  if (!name.IsEmpty() && GetVariableAccess(*this, name) == kClassOne) ReadDataWords(*this, name, table);
 }
 
 CStringA CVekEtaContext::FindConfigTable(std::int32_t mask) {

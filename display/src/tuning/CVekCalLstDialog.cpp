@@ -63,8 +63,8 @@ void CVekCalLstDialog::AppendRows(std::int32_t kind, std::uint32_t typeId) {
     std::int32_t itemKind = -1;
     if (!ReadVariableKind(*context, name, itemKind) || itemKind != kind) continue;
     CStringA label, comment;
-    if (!ReadItemTitle(*context, name, label)) label.Empty();
-    if (!ReadCommentText(*context, name, comment)) comment.Empty();
+    ReadItemTitle(*context, name, label);
+    ReadCommentText(*context, name, comment);
     const int row = list->InsertItem(list->GetItemCount(), LoadResStringW(typeId));
     list->SetItemText(row, 1, CString(label));
     list->SetItemText(row, 2, CString(comment));
