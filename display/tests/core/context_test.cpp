@@ -42,10 +42,13 @@ TEST_F(Context, AMachineOfGeneration2KeepsNoContextForEitherBegin) {
     Step(PressOk);
     Begin(begin, begin);
   }
+  std::vector<std::int32_t> codes;
+  for (const host::Request& request : host.Log()) codes.push_back(request.code);
+  std::vector<std::int32_t> expected;
+  for (int begin = 0; begin < 3; ++begin) expected.insert(expected.end(), {GetMachineGeneration, GetMachineName, EndAction});
+  EXPECT_EQ(codes, expected) << "an action started";
   EXPECT_THAT(Ended(), ElementsAre("DEBSETETA", "DEBSETLST", "DEBSETETA"));
-  EXPECT_EQ(host.Requests(GetMachineGeneration).size(), 3u);
   EXPECT_EQ(desktop.PendingSteps(), 3u) << "a window opened";
-  EXPECT_THAT(host.Requests(GetUserValue), IsEmpty()) << "an action started";
   EXPECT_THAT(BoxTexts(), IsEmpty());
 }
 
@@ -59,6 +62,29 @@ TEST_F(Context, EachActionRunsItsWindowAndEndsOnceUnderItsName) {
   EXPECT_THAT(Ended(), ElementsAre("ACTION_DEBSETETA", "ACTION_DEBSETLST", "ACTION_DEBSETETA"));
   EXPECT_EQ(desktop.PendingSteps(), 0u);
   EXPECT_THAT(BoxTexts(), IsEmpty());
+}
+
+// The lists' columns and extended styles: label and value without titles in the display, type,
+// name and comment with grid lines in the tuning list.
+TEST_F(Context, EachWindowHasItsListsColumnsAndStyles) {
+  Load({});
+  std::vector<std::string> columns;
+  std::vector<DWORD> styles;
+  auto read = [&columns, &styles](int listId) {
+    return [&columns, &styles, listId](Ui dialog) {
+      const std::string snapshot = dialog.Snapshot();
+      const std::size_t start = snapshot.find("columns:");
+      columns.push_back(snapshot.substr(start, snapshot.find('\n', start) - start));
+      styles.push_back(static_cast<CListCtrl*>(CWnd::FromHandle(dialog.Item(listId).Handle()))->GetExtendedStyle());
+      PressOk(dialog);
+    };
+  };
+  Step(read(IDC_CONFIGURATION_LIST));
+  BeginDisplay();
+  Step(read(IDC_TUNING_LIST));
+  BeginList();
+  EXPECT_THAT(columns, ElementsAre("columns: \"\"/250 \"\"/1000", "columns: \"Type\"/70 \"Name\"/250 \"Comment\"/2000"));
+  EXPECT_THAT(styles, ElementsAre(0x60u, 0x61u));
 }
 
 TEST_F(Context, TheWindowsCaptionIsTheActionsTitleAndTheMachinesFreshTitle) {

@@ -9,7 +9,6 @@ namespace display_test {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 TuningItem Variable(const std::string& name) { return {name, host::ItemKind::Variable, name + " label", name + " comment"}; }
@@ -32,18 +31,6 @@ TEST_F(TuningList, ListsTheMapsFirstThenTheVariablesEachInHostOrder) {
   const host::Request label = host.Requests(GetDataLabel, "M1").at(0);
   EXPECT_EQ(label.sentSize, 0) << "the label is asked with an empty block";
   EXPECT_EQ(host.Requests(GetDataComment, "M1").at(0).sentSize, 0);
-}
-
-TEST_F(TuningList, HasItsThreeTitledColumns) {
-  Load(Tuned({}));
-  std::string snapshot;
-  Step([&snapshot](Ui dialog) {
-    snapshot = dialog.Snapshot();
-    dialog.Item(IDOK).Click();
-  });
-  BeginList();
-  EXPECT_THAT(snapshot, HasSubstr("Button 1075 \"Tuning datas\""));
-  EXPECT_THAT(snapshot, HasSubstr("columns: \"Type\"/70 \"Name\"/250 \"Comment\"/2000\n"));
 }
 
 // Each test a name must pass, in their order; the first that fails leaves it out.
