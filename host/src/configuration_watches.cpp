@@ -5,6 +5,8 @@
 
 #include "host/banks_host.h"
 #include "host/gearbox_host.h"
+#include "host/inputs_host.h"
+#include "host/outputs_host.h"
 
 namespace host {
 namespace {
@@ -16,6 +18,8 @@ const std::map<std::string, Watcher>& Watchers() {
   static const std::map<std::string, Watcher> watchers = {
       {gearbox::kPlugin, &gearbox::WatchGearboxMaps},
       {banks::kPlugin, &banks::WatchBankItems},
+      {inputs::kPlugin, &inputs::WatchInputsConfiguration},
+      {outputs::kPlugin, &outputs::WatchPhaseMaps},
   };
   return watchers;
 }

@@ -1,9 +1,0 @@
-// The Plovar plug-in's application object: the host callback and one context per machine.
-#pragma once
-
-#include "CVekSenContext.h"
-#include "runtime/plugin_app.h"
-
-class CPlovarApp : public CPluginApp<CVekSenContext> {};
-
-extern CPlovarApp theApp;
