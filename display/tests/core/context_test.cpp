@@ -251,6 +251,40 @@ TEST_P(OpenWindow, TheListNestsTheSameWay) {
 INSTANTIATE_TEST_SUITE_P(HostTimings, OpenWindow, ::testing::Values(Timing::After, Timing::Inside),
                          [](const auto& param) { return param.param == Timing::After ? "After" : "Inside"; });
 
+// The host begins the display again while a message of the first display's start is shown.
+class BeginDuringAMessage : public DisplayTest, public ::testing::WithParamInterface<Timing> {
+ protected:
+  void SetUp() override {
+    DisplaySetup setup;
+    setup.items = {host::display::SensorKindTable("TAB_CNFSRNREG", true, "Crankshaft sensor")};
+    setup.outputs = {{"CMD_THROTTLE", 10248, 0, "Throttle"}};
+    Load(setup, host::HostTimings{GetParam(), GetParam()});
+  }
+  void BeginAgainAtTheNextMessage() {
+    desktop.AnswerNextBox([this](const platform::MessageBoxInfo&) {
+      BeginDisplay("SETETA_2");
+      return IDOK;
+    });
+  }
+};
+
+TEST_P(BeginDuringAMessage, WhileTheWindowFillsItShowsTheTablesOfItsOwnStart) {
+  host.FailWithForm(GetDataLabel, host::WrongForm::EmptyText, std::string("TAB_CNFSRNREG"), 1);
+  BeginAgainAtTheNextMessage();
+  Rows second, first;
+  ReadAndClose(IDC_CONFIGURATION_LIST, second);
+  ReadAndClose(IDC_CONFIGURATION_LIST, first);
+  BeginDisplay("SETETA_1");
+  const Row throttle = {L"Throttle", L"Fly by wire PWM twin command positive synchronous output (bank 1)"};
+  EXPECT_THAT(first, ElementsAre(Row{L"", L"Inductive"}, kEmpty,
+                                 Row{L"Load calculation", L"Throttle angle / RPM (one fly by wire)"}, kEmpty, throttle,
+                                 kEmpty));
+  EXPECT_EQ(second.at(0), Row({L"Crankshaft sensor", L"Inductive"}));
+  EXPECT_THAT(Ended(), ElementsAre("SETETA_2", "SETETA_1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostTimings, BeginDuringAMessage, ::testing::Values(Timing::After, Timing::Inside),
+                         [](const auto& param) { return param.param == Timing::After ? "After" : "Inside"; });
 // The configuration tables: the first table whose list mask matches, a table, with both flags,
 // of class 1 and readable.
 class TableChoice : public DisplayTest {
