@@ -55,22 +55,33 @@ bool CVekEtaContext::MayStart(std::int32_t ownFlag, const char* action) {
   return false;
 }
 
+// The start's reads may show a message, during which the host may begin the same action again
+// and see it end: the start then marks its own action again before its window opens, so that it
+// ends under its own name and the host's cancel of it reaches its window.
 void CVekEtaContext::OpenConfigurationDisplay(const char* action) {
   if (!MayStart(action::kDisplay, action)) return;
-  actionFlags = action::kDisplay;
-  actionName = action ? action : "";
+  const CStringA name = action ? action : "";
+  MarkRunning(action::kDisplay, name);
   ReadHostLists();
   ReadConfigTable(listSen, sensorTable);
   ReadConfigTable(listCmd, commandTable);
+  MarkRunning(action::kDisplay, name);
   RunConfigurationDisplay();
 }
 
 void CVekEtaContext::OpenTuningList(const char* action) {
   if (!MayStart(action::kList, action)) return;
-  actionFlags = action::kList;
-  actionName = action ? action : "";
+  const CStringA name = action ? action : "";
+  MarkRunning(action::kList, name);
   ReadHostLists();
+  MarkRunning(action::kList, name);
   RunTuningList();
+}
+
+// The action's bit alone: a start clears the other action's.
+void CVekEtaContext::MarkRunning(std::int32_t ownFlag, const CStringA& name) {
+  actionFlags = ownFlag;
+  actionName = name;
 }
 
 void CVekEtaContext::ReadHostLists() {

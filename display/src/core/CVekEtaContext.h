@@ -47,6 +47,7 @@ class CVekEtaContext : public MachineContext {
  private:
   // The busy rule: true when the action may start (again) with that flag.
   bool MayStart(std::int32_t ownFlag, const char* action);
+  void MarkRunning(std::int32_t ownFlag, const CStringA& name);
   void ReadConfigTable(std::int32_t mask, std::vector<std::uint16_t>& table);
   void RunConfigurationDisplay();
   void RunTuningList();

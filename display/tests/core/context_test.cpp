@@ -251,7 +251,8 @@ TEST_P(OpenWindow, TheListNestsTheSameWay) {
 INSTANTIATE_TEST_SUITE_P(HostTimings, OpenWindow, ::testing::Values(Timing::After, Timing::Inside),
                          [](const auto& param) { return param.param == Timing::After ? "After" : "Inside"; });
 
-// The host begins the display again while a message of the first display's start is shown.
+// The host begins the display again while a message of the first display's start is shown: a
+// table it cannot give before the window opens, or a label while the window fills.
 class BeginDuringAMessage : public DisplayTest, public ::testing::WithParamInterface<Timing> {
  protected:
   void SetUp() override {
@@ -267,6 +268,32 @@ class BeginDuringAMessage : public DisplayTest, public ::testing::WithParamInter
     });
   }
 };
+
+TEST_P(BeginDuringAMessage, BeforeTheWindowOpensTheFirstActionKeepsItsNameAndItsMark) {
+  host.Fail(ReadData, ResultDataError, kCommandTable, 1);
+  BeginAgainAtTheNextMessage();
+  Step(PressOk);                                        // the second action's window
+  HostStep([this] { Call("RSTSETETA", "SETETA_1"); });  // the host cancels the first
+  BeginDisplay("SETETA_1");
+  EXPECT_THAT(Ended(), ElementsAre("SETETA_2", "SETETA_1"));
+  EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty()) << "the host's cancel did not reach the first window";
+}
+
+// The list's start reads the machine's title again, which the host may fail to give.
+TEST_P(BeginDuringAMessage, TheListKeepsItsNameAndItsMarkTheSameWay) {
+  Step(PressOk);
+  BeginList("SETLST_0");  // the context exists
+  host.Fail(GetMachineName, ResultDataError, std::nullopt, 1);
+  desktop.AnswerNextBox([this](const platform::MessageBoxInfo&) {
+    BeginList("SETLST_2");
+    return IDOK;
+  });
+  Step(PressOk);
+  HostStep([this] { Call("RSTSETLST", "SETLST_1"); });
+  BeginList("SETLST_1");
+  EXPECT_THAT(Ended(), ElementsAre("SETLST_0", "SETLST_2", "SETLST_1"));
+  EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty()) << "the host's cancel did not reach the first window";
+}
 
 TEST_P(BeginDuringAMessage, WhileTheWindowFillsItShowsTheTablesOfItsOwnStart) {
   host.FailWithForm(GetDataLabel, host::WrongForm::EmptyText, std::string("TAB_CNFSRNREG"), 1);
