@@ -236,6 +236,19 @@ TEST_P(OpenWindow, ASecondBeginOfTheSameActionNestsAndEachEndsItsOwnAction) {
   EXPECT_THAT(BoxTexts(), IsEmpty()) << "an action was left marked running";
 }
 
+TEST_P(OpenWindow, TheHostsCancelOfTheSecondWindowLeavesTheFirstRunningAndCancellable) {
+  HostStep([this] { BeginDisplay("SETETA_2"); });
+  HostStep([this] { Call("RSTSETETA", "SETETA_2"); });
+  HostStep([this] {
+    BeginList("SETLST_1");
+    Call("RSTSETETA", "SETETA_1");
+  });
+  BeginDisplay("SETETA_1");
+  EXPECT_THAT(BoxTexts(), ElementsAre(kBusy, kBusy)) << "the list opened beside the first window";
+  EXPECT_THAT(Ended(), ElementsAre("SETETA_2", "SETLST_1", "SETETA_1"));
+  EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty()) << "the host's cancel did not reach the first window";
+}
+
 TEST_P(OpenWindow, TheListNestsTheSameWay) {
   HostStep([this] { BeginList("SETLST_2"); });
   Step(PressOk);
