@@ -1,6 +1,0 @@
-#include "CVekCalGstPSheet.h"
-
-CVekCalGstPSheet::CVekCalGstPSheet() {
-  AddPage(&speedPage);
-  AddPage(&gearPage);
-}

@@ -1,0 +1,6 @@
+#include "ratio/CVekCalGstPSheet.h"
+
+CVekCalGstPSheet::CVekCalGstPSheet() {
+  AddPage(&speedPage);
+  AddPage(&gearPage);
+}

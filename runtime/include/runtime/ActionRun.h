@@ -1,0 +1,49 @@
+// One begun action, kept by the code that runs its dialog: the action's own name (a begin that
+// arrives while a dialog is open runs a second action over the first, under another name) and
+// whether the host has been told it ended.
+//
+// The modal dialogs of actions form one chain per kind of dialog, so that the host's cancel
+// reaches every dialog still open: the context points at the innermost one (the one whose
+// DoModal runs), and each dialog at the dialog of its chain open beneath it (its `outer`) and at
+// the action it runs for (its `run`).
+#pragma once
+
+#include <memory>
+
+#include "platform/cstring.h"
+#include "platform/types.h"
+#include "runtime/machine_context.h"
+
+class ActionRun {
+ public:
+  explicit ActionRun(const CStringA& actionName) : name(actionName) {}
+
+  // EndAction with the action's name, the first time only.
+  void End(MachineContext& ctx);
+
+  const CStringA name;
+
+ private:
+  bool ended_ = false;
+};
+
+// Runs the dialog modally for the action as the innermost of its chain: innermost points at it
+// while DoModal runs and, once the dialog is destroyed, at the dialog open beneath it again.
+// The dialog's result.
+template <class Dialog>
+INT_PTR RunActionModal(Dialog*& innermost, std::unique_ptr<Dialog> dialog, ActionRun& run) {
+  Dialog* const beneath = innermost;
+  dialog->run = &run;
+  dialog->outer = beneath;
+  innermost = dialog.get();
+  const INT_PTR result = dialog->DoModal();
+  dialog.reset();
+  innermost = beneath;
+  return result;
+}
+
+// The step on the innermost dialog, then on each dialog open beneath it.
+template <class Dialog, class Step>
+void ForEachOpenDialog(Dialog* innermost, Step step) {
+  for (decltype(innermost->outer) open = innermost; open; open = open->outer) step(*open);
+}
