@@ -40,15 +40,8 @@ void SendAll(MachineContext& ctx, std::int32_t code, const NameArray& names, std
 
 int ParseEnableList(MachineContext& ctx, ActionBlock& text, EnableList& list) {
   list.clear();
-  const char* bytes = static_cast<const char*>(text.data);
-  bool terminated = text.size >= 1 && bytes && bytes[text.size - 1] == '\0';
-  if (!terminated) {
-    if (text.data) FreeBlockData(text);
-    return 0;
-  }
-  ConfigTokenizer tokenizer(bytes, static_cast<std::size_t>(text.size));
-  FreeBlockData(text);
-  if (ParseItems(ctx, tokenizer, list)) return 1;
+  std::optional<ConfigTokenizer> tokenizer = TokenizeHostText(text);
+  if (tokenizer && ParseItems(ctx, *tokenizer, list)) return 1;
   list.clear();
   return 0;
 }
