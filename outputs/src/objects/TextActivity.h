@@ -16,7 +16,7 @@
 #include <set>
 #include <span>
 
-#include "configuration/CmdTextEntry.h"
+#include "config/CmdTextEntry.h"
 
 // C: the configuration codes of the commands.
 using CommandCodes = std::set<std::int32_t>;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "configuration/CommandText.h"
+#include "config/CommandText.h"
 #include "context_test.h"
 
 namespace {

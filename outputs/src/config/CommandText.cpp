@@ -1,4 +1,4 @@
-#include "configuration/CommandText.h"
+#include "config/CommandText.h"
 
 #include "runtime/ConfigTokenizer.h"
 #include "runtime/name_keywords.h"

@@ -13,7 +13,7 @@
 // D_MODES with the engine-synchronous fuel pressure command of bank 1.
 #pragma once
 
-#include "configuration/CmdTextEntry.h"
+#include "config/CmdTextEntry.h"
 #include "runtime/host_action.h"
 #include "runtime/machine_context.h"
 
