@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "config/CommandText.h"
-#include "context_test.h"
+#include "direct_fixture.h"
 
+namespace outputs_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -44,10 +45,11 @@ void ExpectEntry(const CmdTextEntry& entry, const Expected& expected) {
   EXPECT_THAT(entry.values, ElementsAreArray(expected.values));
 }
 
-class CommandTextTest : public ContextTest {
+class CommandTextTest : public DirectTest {
  protected:
   CommandTextTest() {
-    host::DataSet& set = host.Set();
+    Load(OutputsSetup());
+    host::DataSet& set = Set();
     set.fncItems = {{"F1", 1}, {"F2", 1}, {"OFF", 0}, {"A|B", 1}};
     set.supItems = {{"S1", 1}};
     set.dlgItems["D1"] = {};
@@ -61,16 +63,10 @@ class CommandTextTest : public ContextTest {
 
   // Reads the text as the host holds it, in a text item read whole.
   int Parse(const std::string& text) {
-    host.Set().Add(host::TextItem("CMD_TEXT", text));
+    Set().Add(host::TextItem("CMD_TEXT", text));
     ActionBlock block{0, nullptr};
     if (!ReadDataRaw(ctx, "CMD_TEXT", block)) return -1;
     return ParseCommandConfiguration(ctx, block, entries);
-  }
-
-  std::vector<std::string> BoxTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& box : desktop.Boxes()) texts.push_back(box.text);
-    return texts;
   }
 
   CmdTextEntries entries;
@@ -144,7 +140,7 @@ TEST_F(CommandTextTest, ADataItemWhoseFlagCannotBeReadIsReportedAndDropped) {
   EXPECT_EQ(Parse("CN0 = 1 DAT = X FNC = F1"), 1);
   ASSERT_EQ(entries.size(), 1u);
   ExpectEntry(*entries[0], {.cn = {{kCn0, 1}}, .fnc = {"F1"}});
-  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nDll action error"));
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nAction canceled\nDll action error"));
 }
 
 TEST_F(CommandTextTest, ABlockThatIsNotATextIsRefusedAndFreed) {
@@ -152,7 +148,7 @@ TEST_F(CommandTextTest, ABlockThatIsNotATextIsRefusedAndFreed) {
   raw.name = "CMD_TEXT";
   raw.form = host::DataForm::Raw;
   raw.raw = {'C', 'N', '0', '=', '1'};  // no NUL
-  host.Set().Add(raw);
+  Set().Add(raw);
   ActionBlock block{0, nullptr};
   ASSERT_EQ(ReadDataRaw(ctx, "CMD_TEXT", block), 1);
   EXPECT_EQ(ParseCommandConfiguration(ctx, block, entries), 0);
@@ -164,3 +160,4 @@ TEST_F(CommandTextTest, ABlockThatIsNotATextIsRefusedAndFreed) {
 }
 
 }  // namespace
+}  // namespace outputs_test
