@@ -57,12 +57,3 @@ int ConfigTokenizer::GetToken(std::int32_t index, CStringA& token) {
   }
   return 0;
 }
-
-std::optional<ConfigTokenizer> TokenizeHostText(ActionBlock& text) {
-  const char* bytes = static_cast<const char*>(text.data);
-  bool terminated = bytes && text.size >= 1 && bytes[text.size - 1] == '\0';
-  std::optional<ConfigTokenizer> tokenizer;
-  if (terminated) tokenizer.emplace(bytes, static_cast<std::size_t>(text.size));
-  if (text.data) FreeBlockData(text);
-  return tokenizer;
-}

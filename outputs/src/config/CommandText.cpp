@@ -1,6 +1,7 @@
 #include "config/CommandText.h"
 
 #include "runtime/ConfigTokenizer.h"
+#include "runtime/enable_names.h"
 #include "runtime/name_keywords.h"
 #include "runtime/value_list.h"
 

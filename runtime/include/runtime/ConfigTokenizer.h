@@ -5,11 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/cstring.h"
-#include "runtime/host_action.h"
 
 class ConfigTokenizer {
  public:
@@ -29,7 +27,3 @@ class ConfigTokenizer {
   std::size_t nextPos_ = 0;    // where scanning resumes
   std::int32_t nextIndex_ = 0; // index of the token expected at nextPos_
 };
-
-// A tokenizer over a text read whole from the host; the block is freed here. None when the block
-// has no data or the text does not end with its NUL.
-std::optional<ConfigTokenizer> TokenizeHostText(ActionBlock& text);
