@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/CommandTable.h"
 #include "config/CommandText.h"
 #include "direct_fixture.h"
 
@@ -157,6 +158,65 @@ TEST_F(CommandTextTest, ABlockThatIsNotATextIsRefusedAndFreed) {
 
   ActionBlock empty{0, nullptr};
   EXPECT_EQ(ParseCommandConfiguration(ctx, empty, entries), 0);
+}
+
+
+// The text that header word 1 of the command table names, read with the table.
+class TableText : public DirectTest {
+ protected:
+  void LoadText(const std::string& text) {
+    OutputsSetup setup;
+    setup.configText = text;
+    setup.fncItems = {"F"};
+    Load(setup);
+  }
+  int Parse() { return ParseCommandsTable(ctx, kCommandTable.c_str()); }
+  void ExpectRefused() {
+    EXPECT_THAT(ctx.configEntries, IsEmpty());
+    EXPECT_EQ(ctx.CommandCount(), 0u);
+  }
+};
+
+TEST_F(TableText, IsReadWithTheTable) {
+  LoadText("CN0 = 0x4001 FNC = F CN0 = 1 FNC = F");
+  ASSERT_EQ(Parse(), 1);
+  ASSERT_EQ(ctx.configEntries.size(), 2u);
+  EXPECT_EQ(ctx.configEntries[0]->cn[kCn0], 0x4001);
+  EXPECT_THAT(BoxTexts(), IsEmpty());
+}
+
+TEST_F(TableText, ThatDoesNotParseRefusesTheTable) {
+  LoadText("FNC = F");
+  EXPECT_EQ(Parse(), 0);
+  ExpectRefused();
+  EXPECT_THAT(BoxTexts(), IsEmpty());
+}
+
+TEST_F(TableText, ThatCannotBeReadRefusesTheTable) {
+  LoadText("CN0 = 1 FNC = F");
+  host.Fail(ReadData, 2, kConfigText, 1);
+  EXPECT_EQ(Parse(), 0);
+  ExpectRefused();
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nAction canceled\nDll target error"));
+}
+
+TEST_F(TableText, ThatIsNoTextRefusesTheTable) {
+  LoadText("CN0 = 1 FNC = F");
+  host::Item& text = Item(kConfigText);
+  text.form = host::DataForm::Raw;
+  text.raw = {'C', 'N', '0'};
+  EXPECT_EQ(Parse(), 0);
+  ExpectRefused();
+}
+
+// Like the maps' words, header word 1 names no item when its low 16 bits are 0: the host is not
+// asked to find one.
+TEST_F(TableText, AHeaderWordOfLowBitsZeroNamesNoText) {
+  Load(OutputsSetup());
+  ASSERT_EQ(Parse(), 1);
+  EXPECT_THAT(ctx.configEntries, IsEmpty());
+  EXPECT_THAT(host.Requests(ListDataNames), IsEmpty());
+  for (const host::Request& r : host.Requests(GetDataName)) EXPECT_NE(r.SentInt(), 0);
 }
 
 }  // namespace
