@@ -6,6 +6,7 @@
 #include "config/CommandTable.h"
 #include "core/CVekCmdContext.h"
 #include "objects/CommandObjects.h"
+#include "objects/PidObjects.h"
 #include "runtime/config_tables.h"
 #include "runtime/host_access.h"
 
@@ -44,6 +45,10 @@ int AnalyseCommands(CVekCmdContext& ctx) {
     DescribeCommand(ctx, i);
     if (!ctx.SameConfiguration(serial)) return 0;
     ResolveCommandObjects(ctx, i);
+    if (!ctx.SameConfiguration(serial)) return 0;
+  }
+  for (void (*update)(CVekCmdContext&) : {UpdateCamshaftPidObjects, UpdateMotorPidObjects}) {
+    update(ctx);
     if (!ctx.SameConfiguration(serial)) return 0;
   }
   return result;
