@@ -7,6 +7,7 @@
 #include "core/CVekCmdContext.h"
 #include "objects/CommandObjects.h"
 #include "objects/PidObjects.h"
+#include "objects/TextApplication.h"
 #include "runtime/config_tables.h"
 #include "runtime/host_access.h"
 
@@ -47,7 +48,7 @@ int AnalyseCommands(CVekCmdContext& ctx) {
     ResolveCommandObjects(ctx, i);
     if (!ctx.SameConfiguration(serial)) return 0;
   }
-  for (void (*update)(CVekCmdContext&) : {UpdateCamshaftPidObjects, UpdateMotorPidObjects}) {
+  for (void (*update)(CVekCmdContext&) : {ApplyCommandConfiguration, UpdateCamshaftPidObjects, UpdateMotorPidObjects}) {
     update(ctx);
     if (!ctx.SameConfiguration(serial)) return 0;
   }
