@@ -6,6 +6,7 @@
 #include "config/CommandTable.h"
 #include "core/CVekCmdContext.h"
 #include "objects/CommandObjects.h"
+#include "objects/LiveMachineSync.h"
 #include "objects/PidObjects.h"
 #include "objects/TextApplication.h"
 #include "runtime/config_tables.h"
@@ -52,5 +53,7 @@ int AnalyseCommands(CVekCmdContext& ctx) {
     update(ctx);
     if (!ctx.SameConfiguration(serial)) return 0;
   }
+  // A reconciliation that had to wait completes once the commands and the sensor table allow.
+  if (ctx.liveSyncPending) SyncLiveMachine(ctx);
   return result;
 }
