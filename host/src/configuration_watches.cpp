@@ -17,7 +17,7 @@ const std::map<std::string, Watcher>& Watchers() {
   static const std::map<std::string, Watcher> watchers = {
       {gearbox::kPlugin, &gearbox::WatchGearboxMaps},
       {inputs::kPlugin, &inputs::WatchInputsConfiguration},
-      {outputs::kPlugin, &outputs::WatchPhaseMaps},
+      {outputs::kPlugin, &outputs::WatchOutputs},
   };
   return watchers;
 }

@@ -4,6 +4,8 @@
 #include "common_strings.h"
 #include "live/LiveTexts.h"
 #include "maps/PhaseMaps.h"
+#include "notices/CommandNotices.h"
+#include "notices/HeaderNotices.h"
 #include "objects/LiveMachineSync.h"
 #include "outputs_dialogs.h"
 #include "platform/module_entry.h"
@@ -26,6 +28,12 @@ platform::ApplicationEntry entry(theApp, kResources);
 template <void (CVekCmdContext::*Operation)(const char*)>
 void ContextCall(std::int32_t machine, const char* name) {
   ContextExport(theApp, machine, [name](CVekCmdContext& ctx) { (ctx.*Operation)(name); });
+}
+
+// The export of a notice about the named item.
+template <void (*Notice)(CVekCmdContext&, const char*)>
+void ItemNotice(std::int32_t machine, const char* name) {
+  ContextExport(theApp, machine, [name](CVekCmdContext& ctx) { Notice(ctx, name); });
 }
 
 // The export of a notice that does not examine its name.
@@ -102,6 +110,15 @@ VEK_EXPORT void STAMPCCMD(std::int32_t machine, const char* name) {
 VEK_EXPORT void STAMPDCMD(std::int32_t machine, const char* name) {
   PhaseMapNotice<OnPhaseMapStateChanged>(machine, name, MpdSide());
 }
+
+// The changes of a command's variable, of the header items and of the engine table; a mass edit.
+VEK_EXPORT void VALSETCMD(std::int32_t machine, const char* name) { ItemNotice<OnCommandVariableChanged>(machine, name); }
+VEK_EXPORT void SENSETCMD(std::int32_t machine, const char* name) { ItemNotice<OnSensorHeaderChanged>(machine, name); }
+VEK_EXPORT void BNKSETCMD(std::int32_t machine, const char* name) { ItemNotice<OnBanksHeaderChanged>(machine, name); }
+VEK_EXPORT void ENGSETCMD(std::int32_t machine, const char* name) { ItemNotice<OnEngineHeaderChanged>(machine, name); }
+VEK_EXPORT void MOTSETCMD(std::int32_t machine, const char*) { ContextNotice<OnEngineTableChanged>(machine); }
+VEK_EXPORT void IMASETCMD(std::int32_t machine, const char*) { ContextNotice<SuspendAnalysis>(machine); }
+VEK_EXPORT void EMASETCMD(std::int32_t machine, const char*) { ContextNotice<ResumeAnalysis>(machine); }
 
 // The connection of the machine and its loss; the host's tick concerns nothing of the outputs.
 VEK_EXPORT void CONSETCMD(std::int32_t machine, const char*) { ContextNotice<OnConnected>(machine); }

@@ -154,7 +154,25 @@ TEST_P(Waiting, UntilTheNextAnalysis) {
   EXPECT_THAT(Sends(), IsEmpty()) << "a completed reconciliation is not repeated";
 }
 
-INSTANTIATE_TEST_SUITE_P(Conditions, Waiting, ::testing::Values(Hold::SensorTableOfAnotherClass));
+INSTANTIATE_TEST_SUITE_P(Conditions, Waiting,
+                         ::testing::Values(Hold::CommandInError, Hold::SensorTableWithoutEntry,
+                                           Hold::SensorTableOfAnotherClass));
+
+// A machine that is gone receives nothing: the waiting reconciliation is dropped, and the next
+// connection reconciles.
+TEST_F(LiveSync, ADisconnectionDropsAWaitingReconciliation) {
+  OutputsSetup setup = Live("CN0 = 0x4001 DAT = D", {{"D"}});
+  setup.commands[2].record[16] = 9;
+  LoadWatched(setup);
+  Run();
+  Connect();
+  Disconnect();
+  HostWrite(host, machine, "CMD_FUEL", Record(0x4001, 0x8000, 4));
+  EXPECT_THAT(Rows(), IsEmpty());
+  EXPECT_THAT(Sends(), IsEmpty());
+  Connect();
+  EXPECT_THAT(Sends(), ElementsAre("SendData D <- 3"));
+}
 
 }  // namespace
 }  // namespace outputs_test
