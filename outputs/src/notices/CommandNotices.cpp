@@ -62,6 +62,7 @@ void OnCommandVariableChanged(CVekCmdContext& ctx, const char* name) {
   if (!ReadItemValue(ctx, variable, valid) || valid == 0 || !ctx.SameConfiguration(serial)) return;
   std::vector<std::uint16_t> record;
   if (!ReadDataWords(ctx, variable, record) || !ctx.SameConfiguration(serial)) return;
+  if (static_cast<std::size_t>(i) >= ctx.records.size()) return;
   ctx.records[static_cast<std::size_t>(i)] = std::move(record);
   AnalyseOrDefer(ctx);
 }

@@ -40,7 +40,7 @@ class LiveMachineSync {
 
   bool SendDataItems(const CmdTextEntry& entry) {
     for (const CStringA& name : entry.datNames) {
-      const CStringA item = name;
+      const CStringA item = name;  // the entry goes with a configuration closed during a box
       if (!SendIfUntransmitted(item, std::nullopt)) return false;
     }
     return true;
