@@ -19,7 +19,7 @@ const std::map<std::string, Watcher>& Watchers() {
       {gearbox::kPlugin, &gearbox::WatchGearboxMaps},
       {banks::kPlugin, &banks::WatchBankItems},
       {inputs::kPlugin, &inputs::WatchInputsConfiguration},
-      {outputs::kPlugin, &outputs::WatchPhaseMaps},
+      {outputs::kPlugin, &outputs::WatchOutputs},
   };
   return watchers;
 }
