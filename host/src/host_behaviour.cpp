@@ -17,8 +17,9 @@ std::string TransferSuffix(const std::string& beginSuffix) {
 // The exports of the form void NAME(int32_t machine, int32_t), whose second argument the
 // plug-ins ignore.
 bool TakesTwoInts(const std::string& exportName) {
-  static const char* const kExports[] = {"CONSETGEA", "CONSETSEN", "DECSETSEN", "TIMSETSEN",
-                                         "CONSETBNK", "DECSETBNK", "TIMSETBNK"};
+  static const char* const kExports[] = {"CONSETGEA", "CONSETSEN", "DECSETSEN", "TIMSETSEN", "DECSETCMD",
+                                         "TIMSETCMD", "CONSETBNK", "DECSETBNK", "TIMSETBNK", "CONETACMD",
+                                         "DECETACMD", "TIMETACMD"};
   return std::find(std::begin(kExports), std::end(kExports), exportName) != std::end(kExports);
 }
 }  // namespace
