@@ -3,6 +3,8 @@
 // every end, and the refusals; each begun edit ends once under its own name.
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "edit_fixture.h"
 
 namespace banks_test {
@@ -265,6 +267,24 @@ TEST_F(EditTest, TheEndOfATransferEndsTheEditThatSent) {
   BeginEdit(kTurbo0);
   EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + kBusy));
   EXPECT_THAT(Ended(), ElementsAre("XMAP_TUREG_LOVR_2", kTurbo0));
+  ExpectIdle();
+}
+
+// An edit that takes over while the option word of the one before is being sent, and sends it
+// too: the host reports the two transfers in the order of the sends, and each ends its own edit.
+TEST_F(EditTest, TwoTransfersEndTheirEditsInTheOrderOfTheSends) {
+  Start({}, Timing::Inside, {Timing::After, Timing::After});
+  bool tookOver = false;
+  host.On(SendData, kOptionWord, [&](const host::Request&) {
+    if (std::exchange(tookOver, true)) return;
+    BeginEdit("XMAP_TUREG_LOVR_2");
+  }, Timing::Inside);
+  Step(ChooseDeviation);
+  Step(ChooseDeviation);
+  BeginEdit(kTurbo0);
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + kBusy));
+  EXPECT_EQ(OptionSends(), 2u);
+  EXPECT_THAT(Ended(), ElementsAre(kTurbo0, "XMAP_TUREG_LOVR_2"));
   ExpectIdle();
 }
 
