@@ -66,8 +66,10 @@ bool TransferOf(const CVekBnkContext& ctx, const char* item) {
   return !ctx.transfers.empty() && item && ctx.optionWordName == item;
 }
 
-// The edit of the oldest send ends; its name is taken first, as the host cancels inside.
+// The edit of the oldest send ends; its name is taken first, as the host cancels inside. A report
+// that came while this one showed a message has ended it already.
 void EndTransfer(CVekBnkContext& ctx) {
+  if (ctx.transfers.empty()) return;
   const CStringA name = ctx.transfers.front();
   ctx.transfers.pop_front();
   NotifyActionFinished(ctx, name);

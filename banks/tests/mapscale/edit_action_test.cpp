@@ -384,6 +384,22 @@ TEST_F(EditTest, ATransferErrorWithoutTextShowsTheMessageWithoutIt) {
   EXPECT_THAT(Ended(), ElementsAre(kTurbo0));
 }
 
+// A report of the transfer that the host sends while the error's message is open ends the edit;
+// the error then ends nothing more.
+TEST_F(EditTest, ATransferEndReportedDuringTheErrorsMessageEndsTheEditOnce) {
+  Start();
+  Item(kOptionWord).transferError = 3;
+  desktop.AnswerNextBox([&](const platform::MessageBoxInfo&) {
+    Call("FEMSETBNK", kOptionWord);
+    return IDOK;
+  });
+  Step(ChooseDeviation);
+  BeginEdit(kTurbo0);
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + "Final transmission error\nAction aborted"));
+  EXPECT_THAT(Ended(), ElementsAre(kTurbo0));
+  ExpectIdle();
+}
+
 TEST_F(EditTest, AnUnreadableTransferErrorCodeEndsTheEdit) {
   Start();
   Item(kOptionWord).transferError = 3;
