@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json_reader.h"
+
 namespace host {
 
 using nlohmann::json;
@@ -100,45 +102,63 @@ const char* KindName(ItemKind kind) {
   return "variable";
 }
 
-ItemKind KindFromName(const std::string& name) {
-  if (name == "table") return ItemKind::Table;
-  if (name == "map") return ItemKind::Map;
-  if (name == "variable") return ItemKind::Variable;
-  throw std::runtime_error("unknown item kind \"" + name + "\"");
+ItemKind KindFromName(const JsonReader& j) {
+  const std::string name = j.Text();
+  for (ItemKind kind : {ItemKind::Variable, ItemKind::Table, ItemKind::Map})
+    if (name == KindName(kind)) return kind;
+  j.Refuse("\"variable\", \"table\" or \"map\"");
+}
+
+void Read(const JsonReader& j, std::int32_t& out) { out = j.Int(); }
+void Read(const JsonReader& j, std::string& out) { out = j.Text(); }
+void Read(const JsonReader& j, std::vector<std::string>& out) { out = j.List(&JsonReader::Text); }
+void Read(const JsonReader& j, std::vector<std::uint16_t>& out) { out = j.List(&JsonReader::Word); }
+template <class T>
+void Read(const JsonReader& j, std::map<std::string, T>& out) {
+  for (const auto& [key, value] : j.Members()) Read(value, out[key]);
 }
 
 template <class T>
-void Get(const json& j, const char* key, T& out) {
-  if (j.contains(key)) out = j.at(key).get<T>();
+void Get(const JsonReader& j, const char* key, T& out) {
+  if (std::optional<JsonReader> member = j.Optional(key)) Read(*member, out);
 }
 
-Item ItemFromJson(const json& j) {
-  Item item;
-  item.name = j.at("name").get<std::string>();
-  Get(j, "id", item.id);
-  if (j.contains("kind")) item.kind = KindFromName(j.at("kind").get<std::string>());
-  if (j.contains("int")) {
+// The item's data: the first of its data members, in this order. A word table without a kind
+// is a table.
+void ReadData(const JsonReader& j, Item& item) {
+  if (auto v = j.Optional("int")) {
     item.form = DataForm::Int;
-    item.value = j.at("int").get<std::int32_t>();
-  } else if (j.contains("table")) {
-    item.form = DataForm::Words;
-    item.words = WithSizeWord(j.at("table").get<std::vector<std::uint16_t>>());
-    if (!j.contains("kind")) item.kind = ItemKind::Table;
-  } else if (j.contains("words")) {
-    item.form = DataForm::Words;
-    item.words = j.at("words").get<std::vector<std::uint16_t>>();
-    if (!j.contains("kind")) item.kind = ItemKind::Table;
-  } else if (j.contains("ints")) {
-    item.form = DataForm::Ints;
-    item.ints = j.at("ints").get<std::vector<std::int32_t>>();
-  } else if (j.contains("text")) {
-    item.form = DataForm::Text;
-    item.text = j.at("text").get<std::string>();
-  } else if (j.contains("raw")) {
-    item.form = DataForm::Raw;
-    item.raw = j.at("raw").get<std::vector<std::uint8_t>>();
+    item.value = v->Int();
+    return;
   }
-  if (j.contains("accessWord")) item.accessWord = static_cast<std::int32_t>(j.at("accessWord").get<std::int64_t>());
+  for (const char* words : {"table", "words"}) {
+    if (auto v = j.Optional(words)) {
+      item.form = DataForm::Words;
+      item.words = v->List(&JsonReader::Word);
+      if (words == std::string("table")) item.words = WithSizeWord(std::move(item.words));
+      if (!j.Optional("kind")) item.kind = ItemKind::Table;
+      return;
+    }
+  }
+  if (auto v = j.Optional("ints")) {
+    item.form = DataForm::Ints;
+    item.ints = v->List(&JsonReader::Int);
+  } else if (auto text = j.Optional("text")) {
+    item.form = DataForm::Text;
+    item.text = text->Text();
+  } else if (auto raw = j.Optional("raw")) {
+    item.form = DataForm::Raw;
+    item.raw = raw->List(&JsonReader::Byte);
+  }
+}
+
+Item ItemFromJson(const JsonReader& j) {
+  Item item;
+  item.name = j.Member("name").Name();
+  Get(j, "id", item.id);
+  if (auto kind = j.Optional("kind")) item.kind = KindFromName(*kind);
+  ReadData(j, item);
+  if (auto v = j.Optional("accessWord")) item.accessWord = v->Bits();
   Get(j, "flag10", item.flag10);
   Get(j, "flag12", item.flag12);
   Get(j, "flag23", item.flag23);
@@ -146,9 +166,9 @@ Item ItemFromJson(const json& j) {
   Get(j, "flag28", item.flag28);
   Get(j, "enabled", item.enabled);
   Get(j, "valid", item.valid);
-  if (j.contains("errorMark")) item.errorMark = j.at("errorMark").get<std::int32_t>();
-  if (j.contains("range")) item.range = j.at("range").get<std::pair<std::int32_t, std::int32_t>>();
-  if (j.contains("default")) item.defaultValue = j.at("default").get<std::int32_t>();
+  if (auto v = j.Optional("errorMark")) item.errorMark = v->Int();
+  if (auto v = j.Optional("range")) item.range = v->IntPair();
+  if (auto v = j.Optional("default")) item.defaultValue = v->Int();
   Get(j, "listMask", item.listMask);
   Get(j, "state", item.state);
   Get(j, "label", item.label);
@@ -157,8 +177,8 @@ Item ItemFromJson(const json& j) {
   Get(j, "help", item.help);
   Get(j, "prefixes", item.prefixes);
   Get(j, "valueTexts", item.valueTexts);
-  if (j.contains("formats"))
-    for (auto& [raw, text] : j.at("formats").items()) item.formats[std::stoi(raw)] = text.get<std::string>();
+  if (auto formats = j.Optional("formats"))
+    for (const auto& [raw, text] : formats->Members()) item.formats[formats->IntKey(raw)] = text.Text();
   Get(j, "verticalInput", item.verticalInput);
   Get(j, "horizontalInput", item.horizontalInput);
   Get(j, "editing", item.editing);
@@ -219,50 +239,82 @@ json ItemToJson(const Item& item) {
   return j;
 }
 
+void ReadMachine(const JsonReader& m, Machine& machine) {
+  Get(m, "number", machine.number);
+  Get(m, "generation", machine.generation);
+  Get(m, "name", machine.name);
+  Get(m, "connection", machine.connection);
+  Get(m, "accessLevel", machine.accessLevel);
+  Get(m, "hostTime", machine.hostTime);
+  Get(m, "hostVersion", machine.hostVersion);
+  Get(m, "language", machine.language);
+}
+
+// Every item has its own name and its own identifier; the ones given none get the next free.
+void ReadItems(const JsonReader& items, DataSet& set) {
+  std::map<std::string, std::string> names;  // -> the place of the item
+  std::map<std::int32_t, std::string> ids;
+  for (const JsonReader& element : items.Elements()) {
+    Item item = ItemFromJson(element);
+    if (auto other = names.find(item.name); other != names.end())
+      element.Member("name").Fail("\"" + item.name + "\" is already the name of " + other->second);
+    if (auto other = ids.find(item.id); item.id != 0 && other != ids.end())
+      element.Member("id").Fail(std::to_string(item.id) + " is already the identifier of " + other->second);
+    names[item.name] = element.Place();
+    if (item.id != 0) ids[item.id] = element.Place() + " \"" + item.name + "\"";
+    set.items.push_back(std::move(item));
+  }
+  std::int32_t next = set.NextId();
+  for (Item& item : set.items)
+    if (item.id == 0) item.id = next++;
+}
+
+Run RunFromJson(const JsonReader& r) {
+  Run run;
+  run.plugin = r.Member("plugin").Name();
+  run.runExport = r.Member("export").Name();
+  run.name = r.Member("name").Text();
+  Get(r, "save", run.saveExport);
+  return run;
+}
+
 }  // namespace
 
 DataSet ParseDataSet(const std::string& text) {
-  json j = json::parse(text);
-  DataSet set;
-  if (j.contains("machine")) {
-    const json& m = j.at("machine");
-    Get(m, "number", set.machine.number);
-    Get(m, "generation", set.machine.generation);
-    Get(m, "name", set.machine.name);
-    Get(m, "connection", set.machine.connection);
-    Get(m, "accessLevel", set.machine.accessLevel);
-    Get(m, "hostTime", set.machine.hostTime);
-    Get(m, "hostVersion", set.machine.hostVersion);
-    Get(m, "language", set.machine.language);
+  json document;
+  try {
+    document = json::parse(text);
+  } catch (const json::parse_error& error) {
+    throw DataSetError(error.what());
   }
-  if (j.contains("items"))
-    for (const json& item : j.at("items")) set.Add(ItemFromJson(item));
+  const JsonReader j(document, "");
+  DataSet set;
+  j.Object();
+  if (auto machine = j.Optional("machine")) ReadMachine(*machine, set.machine);
+  if (auto items = j.Optional("items")) ReadItems(*items, set);
   Get(j, "userValues", set.userValues);
   Get(j, "actionRights", set.actionRights);
   Get(j, "actionTargets", set.actionTargets);
   Get(j, "fnc", set.fncItems);
   Get(j, "sup", set.supItems);
-  if (j.contains("dlg"))
-    for (auto& [name, values] : j.at("dlg").items())
-      for (auto& [value, state] : values.items()) set.dlgItems[name][std::stoi(value)] = state.get<std::int32_t>();
-  if (j.contains("runs"))
-    for (const json& r : j.at("runs")) {
-      Run run;
-      run.plugin = r.at("plugin").get<std::string>();
-      run.runExport = r.at("export").get<std::string>();
-      run.name = r.at("name").get<std::string>();
-      Get(r, "save", run.saveExport);
-      set.runs.push_back(run);
-    }
+  if (auto dlg = j.Optional("dlg"))
+    for (const auto& [name, values] : dlg->Members())
+      for (const auto& [value, state] : values.Members()) set.dlgItems[name][values.IntKey(value)] = state.Int();
+  if (auto runs = j.Optional("runs"))
+    for (const JsonReader& run : runs->Elements()) set.runs.push_back(RunFromJson(run));
   return set;
 }
 
 DataSet LoadDataSet(const std::string& path) {
   std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot open data set " + path);
+  if (!in) throw DataSetError("cannot open data set " + path);
   std::stringstream text;
   text << in.rdbuf();
-  return ParseDataSet(text.str());
+  try {
+    return ParseDataSet(text.str());
+  } catch (const DataSetError& error) {
+    throw DataSetError(path + ": " + error.what());
+  }
 }
 
 std::string DataSetToJson(const DataSet& set) {

@@ -165,26 +165,16 @@ DataSet GearboxSetup::Build() const {
 
 std::int32_t DescriptorWord(const DataSet& set, std::size_t word) { return set.Find(kDescriptor)->ints.at(word); }
 
-Notify NotifyPlugin(Plugin& plugin) {
-  return [&plugin](const std::string& exportName, std::int32_t machine, const std::string& argument) {
-    plugin.Call(exportName, machine, argument.c_str());
-  };
-}
-
 void WatchGearboxMaps(TestHost& host, std::int32_t machine, const std::string& descriptor, Notify notify) {
   const DataSet& set = host.Set(machine);
   const Item* table = set.Find(descriptor);
   if (!table || table->ints.size() < 32) return;
-  std::string gearboxMap = NameOf(set, table->ints[2]);
-  std::string downshiftMap = NameOf(set, table->ints[31]);
-  auto on = [&host, machine, notify](const std::string& map, const char* exportName, TestHost::Timing timing) {
-    if (map.empty()) return;
-    host.On(WriteData, map, [machine, notify, exportName, map](const Request& request) {
-      if (request.machine == machine) notify(exportName, machine, map);
-    }, timing);
+  auto watch = [&](std::int32_t map, const char* noticeExport, TestHost::Timing timing) {
+    std::string name = NameOf(set, map);
+    if (!name.empty()) host.Watch({kPlugin, machine, name, noticeExport}, timing, notify);
   };
-  on(gearboxMap, "VALSETGEA", TestHost::Timing::Inside);
-  on(downshiftMap, "MAPSETGEA", TestHost::Timing::After);
+  watch(table->ints[2], "VALSETGEA", TestHost::Timing::Inside);
+  watch(table->ints[31], "MAPSETGEA", TestHost::Timing::After);
 }
 
 void Tick(TestHost& host, const Notify& notify, std::int32_t machine, const std::string& action, std::int32_t step) {

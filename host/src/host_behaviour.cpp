@@ -29,6 +29,7 @@ void HostBehaviour::Call(const std::string& exportName, const std::string& argum
   auto plugin = std::find_if(plugins_.begin(), plugins_.end(), [&](Plugin* p) { return p->Has(exportName); });
   if (plugin == plugins_.end()) throw std::runtime_error("no plug-in exports " + exportName);
   if (observer_) observer_(exportName, argument);
+  TestHost::Calling calling(host_, exportName, argument);
   (*plugin)->Call(exportName, machine_, argument.c_str());
   host_.RunDeferred();
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "host/block_ledger.h"
 
@@ -183,13 +184,64 @@ void TestHost::Off(std::size_t hook) {
   std::erase_if(hooks_, [hook](const HookEntry& entry) { return entry.number == hook; });
 }
 
-void TestHost::RunDeferred() {
-  while (!deferred_.empty()) {
-    auto [hook, request] = deferred_.front();
-    deferred_.erase(deferred_.begin());
-    hook(request);
-  }
+void TestHost::ClearHooks() {
+  hooks_.clear();
+  watches_.clear();
 }
+
+void TestHost::RunDeferred() {
+  while (!deferred_.empty() && !stopped_) {
+    std::function<void()> hook = std::move(deferred_.front());
+    deferred_.erase(deferred_.begin());
+    hook();
+  }
+  deferred_.clear();
+}
+
+// The depth of a notice is taken at the write that asks for it, so that a notice deferred until
+// the export has returned still counts the notices it came from.
+bool TestHost::Watch(const WatchedItem& watch, Timing timing, Notify notify) {
+  if (!watches_.insert(watch).second) return false;
+  On(WriteData, watch.item, [this, watch, timing, notify](const Request& request) {
+    if (request.machine != watch.machine) return;
+    int depth = noticeDepth_ + 1;
+    if (timing == Timing::Inside) Deliver(watch, notify, depth);
+    else deferred_.emplace_back([this, watch, notify, depth] { Deliver(watch, notify, depth); });
+  });
+  return true;
+}
+
+void TestHost::Deliver(const WatchedItem& watch, const Notify& notify, int depth) {
+  if (stopped_) return;
+  if (depth > limits_.noticeDepth) {
+    Stop("the notice " + watch.noticeExport + " \"" + watch.item + "\" on machine " +
+         std::to_string(watch.machine) + " was re-entered from its own write more than " +
+         std::to_string(limits_.noticeDepth) + " deep");
+    return;
+  }
+  struct Depth {
+    int& now;
+    int outer;
+    ~Depth() { now = outer; }
+  } scope{noticeDepth_, std::exchange(noticeDepth_, depth)};
+  Calling calling(*this, watch.noticeExport, watch.item);
+  notify(watch.noticeExport, watch.machine, watch.item);
+}
+
+void TestHost::Stop(std::string why) {
+  if (!stopped_) stopped_ = "the host stops: " + std::move(why);
+}
+
+void TestHost::ThrowIfStopped() const {
+  if (stopped_) throw std::runtime_error(*stopped_);
+}
+
+TestHost::Calling::Calling(TestHost& host, const std::string& exportName, const std::string& argument)
+    : host_(host) {
+  host_.calling_.push_back(exportName + " \"" + argument + "\"");
+}
+
+TestHost::Calling::~Calling() { host_.calling_.pop_back(); }
 
 std::optional<TestHost::Answer> TestHost::Injected(const Request& request) {
   for (auto& injection : injections_) {
@@ -395,15 +447,24 @@ std::int32_t TestHost::Handle(std::int32_t machine, std::int32_t code, const cha
     request.reply = answer.bytes;
   }
   request.result = answer.result;
+  if (++answered_ > limits_.requests) {
+    std::string during = calling_.empty() ? std::string() : " during " + calling_.back();
+    Stop("more than " + std::to_string(limits_.requests) + " requests; the last was " + what + during);
+  }
+  if (stopped_) return answer.result;
   log_.push_back(request);
+  if (answer.result == 0) RunHooks(request);
+  return answer.result;
+}
 
+void TestHost::RunHooks(const Request& request) {
   std::vector<HookEntry> hooks = hooks_;  // a hook may add hooks
   for (const auto& hook : hooks) {
-    if (hook.code != code || (hook.name && *hook.name != request.name) || answer.result != 0) continue;
+    if (stopped_) return;
+    if (hook.code != request.code || (hook.name && *hook.name != request.name)) continue;
     if (hook.timing == Timing::Inside) hook.hook(request);
-    else deferred_.emplace_back(hook.hook, request);
+    else deferred_.emplace_back([run = hook.hook, request] { run(request); });
   }
-  return answer.result;
 }
 
 }  // namespace host

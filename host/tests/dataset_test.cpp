@@ -98,4 +98,13 @@ TEST(DataSetJson, TheMachineAndTheHostsTablesLoadBackAsSaved) {
   EXPECT_EQ(loaded.runs[0].saveExport, "SAVSETGEA");
 }
 
+// An identifier given later in the file is not handed out to an item without one.
+TEST(DataSetJson, ItemsWithoutAnIdentifierGetTheNextFreeOnes) {
+  host::DataSet loaded = host::ParseDataSet(
+      R"({"items": [{"name": "A"}, {"name": "B", "id": 1}, {"name": "C"}, {"name": "D", "id": 7}]})");
+  std::vector<std::int32_t> ids;
+  for (const host::Item& item : loaded.items) ids.push_back(item.id);
+  EXPECT_EQ(ids, std::vector<std::int32_t>({8, 1, 9, 7}));
+}
+
 }  // namespace

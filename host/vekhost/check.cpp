@@ -1,34 +1,27 @@
 #include "check.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "host/configuration_watches.h"
 #include "host/dataset.h"
 #include "host/desktop.h"
-#include "host/gearbox_host.h"
 #include "host/plugin.h"
 #include "host/report_windows.h"
 #include "host/test_host.h"
 #include "platform/msgbox.h"
+#include "plugins.h"
 #include "transcript.h"
 
 namespace vekhost {
 namespace {
 
-const char* const kPlugins[] = {"Dralen", "Plovar", "Kestun", "Hoskel", "Wibrox"};
-
 void PrintHandshake(host::Plugin& plugin, std::int32_t machine) {
   auto [version, language] = plugin.Handshake(machine);
   std::printf("%s: version %d.%d (0x%08X), language %d\n", plugin.Stem().c_str(), (version >> 16) & 0xFFFF,
               version & 0xFFFF, static_cast<unsigned>(version), language);
-}
-
-// What the host does around a plug-in's configuration while it runs.
-void InstallHostBehaviour(host::TestHost& testHost, host::Plugin& plugin, std::int32_t machine, const host::Run& run) {
-  if (run.plugin == "Dralen") host::gearbox::WatchGearboxMaps(testHost, machine, run.name, host::gearbox::NotifyPlugin(plugin));
 }
 
 std::set<HWND> ReportHandles() {
@@ -58,17 +51,19 @@ void PrintOutcome(const host::TestHost& testHost, const host::Desktop& desktop, 
 void RunConfiguration(host::TestHost& testHost, host::Desktop& desktop, host::Plugin& plugin, std::int32_t machine,
                       const host::Run& run) {
   std::printf("%s, machine %d: %s %s\n", run.plugin.c_str(), machine, run.runExport.c_str(), run.name.c_str());
-  InstallHostBehaviour(testHost, plugin, machine, run);
+  host::WatchConfiguration(testHost, machine, run, host::NotifyPlugin(plugin));
   std::set<HWND> before = ReportHandles();
   testHost.ClearLog();
   desktop.ClearBoxes();
-  plugin.Call(run.runExport, machine, run.name.c_str());
-  testHost.RunDeferred();
-  if (!run.saveExport.empty()) {
-    plugin.Call(run.saveExport, machine, run.name.c_str());
+  auto call = [&](const std::string& exportName) {
+    host::TestHost::Calling calling(testHost, exportName, run.name);
+    plugin.Call(exportName, machine, run.name.c_str());
     testHost.RunDeferred();
-  }
+  };
+  call(run.runExport);
+  if (!run.saveExport.empty() && !testHost.Stopped()) call(run.saveExport);
   PrintOutcome(testHost, desktop, before);
+  testHost.ThrowIfStopped();
   testHost.ClearHooks();
 }
 
@@ -78,28 +73,14 @@ int Check(const std::string& dataSetPath) {
   host::DataSet dataSet = host::LoadDataSet(dataSetPath);
   std::int32_t machine = dataSet.machine.number;
   std::vector<host::Run> runs = dataSet.runs;
+  std::vector<std::unique_ptr<host::Plugin>> plugins = LoadPlugins();
+  CheckRuns(dataSetPath, runs, plugins);
   host::TestHost testHost(std::move(dataSet));
   host::Desktop desktop;
 
-  std::vector<std::unique_ptr<host::Plugin>> plugins;
-  for (const char* stem : kPlugins) {
-    std::string path = host::PluginPath(stem);
-    if (!std::filesystem::exists(path)) continue;
-    plugins.push_back(std::make_unique<host::Plugin>(path));
-    PrintHandshake(*plugins.back(), machine);
-  }
+  for (const auto& plugin : plugins) PrintHandshake(*plugin, machine);
   if (plugins.empty()) std::printf("no plug-in found beside %s\n", host::ProgramDirectory().c_str());
-
-  for (const host::Run& run : runs) {
-    host::Plugin* plugin = nullptr;
-    for (const auto& loaded : plugins)
-      if (loaded->Stem() == run.plugin) plugin = loaded.get();
-    if (!plugin) {
-      std::printf("%s, machine %d: no such plug-in beside vekhost\n", run.plugin.c_str(), machine);
-      continue;
-    }
-    RunConfiguration(testHost, desktop, *plugin, machine, run);
-  }
+  for (const host::Run& run : runs) RunConfiguration(testHost, desktop, *FindPlugin(plugins, run.plugin), machine, run);
   return 0;
 }
 

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     if (command == "check" && argc == 3) return vekhost::Check(argv[2]);
     if (command == "run" && argc == 4) return vekhost::Run(argv[2], argv[3]);
   } catch (const std::exception& error) {
+    std::fflush(stdout);
     std::fprintf(stderr, "vekhost: %s\n", error.what());
     return 1;
   }

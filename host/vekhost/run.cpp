@@ -2,14 +2,13 @@
 
 #include <cstdio>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 
+#include "host/configuration_watches.h"
 #include "host/dataset.h"
-#include "host/gearbox_host.h"
 #include "host/host_behaviour.h"
 #include "host/plugin.h"
 #include "host/test_host.h"
@@ -17,6 +16,7 @@
 #include "platform/desktop.h"
 #include "platform/ui.h"
 #include "platform/wnd.h"
+#include "plugins.h"
 #include "scenario.h"
 #include "transcript.h"
 
@@ -25,16 +25,22 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-const char* const kPlugins[] = {"Dralen", "Plovar", "Kestun", "Hoskel", "Wibrox"};
-
-struct Failure : std::runtime_error {
+// A failure of a scenario line, its number in front; lines inside a dialog that another line
+// opened pass it on as it is.
+struct LineFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A decimal, hexadecimal (0x) or octal (0) number.
 int Number(const std::string& text) {
   std::size_t used = 0;
-  int value = std::stoi(text, &used, 0);
-  if (used != text.size()) throw Failure("not a number: " + text);
+  int value = 0;
+  try {
+    value = std::stoi(text, &used, 0);
+  } catch (const std::logic_error&) {
+    used = 0;
+  }
+  if (used == 0 || used != text.size()) throw std::runtime_error("not a number: " + text);
   return value;
 }
 
@@ -48,7 +54,8 @@ std::string Snapshot(CWnd& dialog) {
 }
 
 void Expect(const Words& words, std::size_t count) {
-  if (words.size() != count) throw Failure("\"" + words[0] + "\" takes " + std::to_string(count - 1) + " argument(s)");
+  if (words.size() != count)
+    throw std::runtime_error("\"" + words[0] + "\" takes " + std::to_string(count - 1) + " argument(s)");
 }
 
 // The user's steps in the dialog that waits: each needs its control shown and enabled.
@@ -93,8 +100,9 @@ class ScenarioRun : public platform::DesktopDriver {
   ScenarioRun(const ScenarioRun&) = delete;
   ScenarioRun& operator=(const ScenarioRun&) = delete;
 
+  // Plays every line, or the lines until the host stops.
   void Play() {
-    while (next_ < lines_.size()) Execute(lines_[next_++], nullptr);
+    while (next_ < lines_.size() && !host_.Stopped()) Execute(lines_[next_++], nullptr);
     FlushRequests();
   }
 
@@ -102,7 +110,7 @@ class ScenarioRun : public platform::DesktopDriver {
     FlushRequests();
     std::printf("  [message box \"%s\", %s]\n", platform::WideToAnsi(box.caption.Str()).c_str(), IconName(box.type));
     PrintIndented(platform::WideToAnsi(box.text.Str()), "    ");
-    if (answers_.empty() && next_ < lines_.size() && lines_[next_].words[0] == "answer")
+    if (answers_.empty() && next_ < lines_.size() && lines_[next_].words[0] == "answer" && !host_.Stopped())
       Execute(lines_[next_++], nullptr);
     int answer = platform::MessageBoxDefaultButton(box.type);
     if (!answers_.empty()) {
@@ -114,6 +122,7 @@ class ScenarioRun : public platform::DesktopDriver {
   }
 
   bool TakeModalStep(CWnd& dialog) override {
+    if (host_.Stopped()) return false;
     if (next_ == lines_.size()) {
       std::printf("  (no step left: the dialog is cancelled)\n");
       return false;
@@ -157,11 +166,11 @@ class ScenarioRun : public platform::DesktopDriver {
     std::printf("> %s\n", line.text.c_str());
     try {
       if (!HostLine(line.words) && !UserLine(line.words, dialog))
-        throw Failure("unknown step \"" + line.words[0] + "\"");
-    } catch (const Failure& failure) {
-      throw std::runtime_error("line " + std::to_string(line.number) + ": " + failure.what());
-    } catch (const std::invalid_argument&) {
-      throw std::runtime_error("line " + std::to_string(line.number) + ": a number is expected");
+        throw std::runtime_error("unknown step \"" + line.words[0] + "\"");
+    } catch (const LineFailure&) {
+      throw;
+    } catch (const std::exception& failure) {
+      throw LineFailure("line " + std::to_string(line.number) + ": " + failure.what());
     }
   }
 
@@ -169,7 +178,7 @@ class ScenarioRun : public platform::DesktopDriver {
     const std::string& step = w[0];
     ownCall_ = step == "call" || step == "tick" || step == "live";
     if (step == "call") {
-      if (w.size() != 2 && w.size() != 3) throw Failure("\"call\" takes an export and its argument");
+      if (w.size() != 2 && w.size() != 3) throw std::runtime_error("\"call\" takes an export and its argument");
       std::string argument = w.size() == 3 ? w[2] : std::string();
       if (w[1].rfind("DEB", 0) == 0) behaviour_.Begin(w[1], argument);
       else behaviour_.Call(w[1], argument);
@@ -185,7 +194,7 @@ class ScenarioRun : public platform::DesktopDriver {
     } else if (step == "answer") {
       Expect(w, 2);
       int button = ButtonByName(w[1]);
-      if (!button) throw Failure("no button " + w[1]);
+      if (!button) throw std::runtime_error("no button " + w[1]);
       answers_.push_back(button);
     } else {
       return false;
@@ -196,7 +205,7 @@ class ScenarioRun : public platform::DesktopDriver {
   bool UserLine(const Words& w, CWnd* dialog) {
     auto step = UserSteps().find(w[0]);
     if (step == UserSteps().end()) return false;
-    if (!dialog) throw Failure("no dialog waits for \"" + w[0] + "\"");
+    if (!dialog) throw std::runtime_error("no dialog waits for \"" + w[0] + "\"");
     Expect(w, step->second.first);
     if (!step->second.second(platform::Ui(*dialog), w)) std::printf("  (the step could not be taken)\n");
     return true;
@@ -212,12 +221,12 @@ class ScenarioRun : public platform::DesktopDriver {
                                                      {"accessLevel", &set.machine.accessLevel},
                                                      {"hostTime", &set.machine.hostTime},
                                                      {"language", &set.machine.language}};
-      if (!fields.count(attribute)) throw Failure("no machine field " + attribute);
+      if (!fields.count(attribute)) throw std::runtime_error("no machine field " + attribute);
       *fields[attribute] = Number(value);
       return;
     }
     host::Item* item = set.Find(name);
-    if (!item) throw Failure("no item " + name);
+    if (!item) throw std::runtime_error("no item " + name);
     if (attribute == "value") {
       item->form = host::DataForm::Int;
       item->value = Number(value);
@@ -230,7 +239,7 @@ class ScenarioRun : public platform::DesktopDriver {
     } else if (attribute == "transferErrorText") {
       item->transferErrorText = value;
     } else {
-      throw Failure("no item attribute " + attribute);
+      throw std::runtime_error("no item attribute " + attribute);
     }
   }
 
@@ -256,31 +265,28 @@ int Run(const std::string& dataSetPath, const std::string& scenarioPath) {
   host::DataSet dataSet = host::LoadDataSet(dataSetPath);
   const std::int32_t machine = dataSet.machine.number;
   const std::vector<host::Run> runs = dataSet.runs;
+  std::vector<std::unique_ptr<host::Plugin>> plugins = LoadPlugins();
+  CheckRuns(dataSetPath, runs, plugins);
   host::TestHost testHost(std::move(dataSet));
 
-  std::vector<std::unique_ptr<host::Plugin>> plugins;
   std::vector<host::Plugin*> loaded;
-  for (const char* stem : kPlugins) {
-    std::string path = host::PluginPath(stem);
-    if (!std::filesystem::exists(path)) continue;
-    plugins.push_back(std::make_unique<host::Plugin>(path));
-    plugins.back()->Handshake(machine);
-    loaded.push_back(plugins.back().get());
+  for (const auto& plugin : plugins) {
+    plugin->Handshake(machine);
+    loaded.push_back(plugin.get());
   }
   testHost.ClearLog();
   host::HostBehaviour behaviour(testHost, loaded, machine, host::HostTimings{});
   ScenarioRun scenario(testHost, behaviour, std::move(lines));
-  for (host::Plugin* plugin : loaded)
-    if (plugin->Stem() == "Dralen")
-      for (const host::Run& run : runs)
-        if (run.plugin == "Dralen")
-          host::gearbox::WatchGearboxMaps(
-              testHost, machine, run.name,
-              [&scenario, plugin](const std::string& e, std::int32_t m, const std::string& a) {
-                scenario.HostCall(e, a);
-                plugin->Call(e, m, a.c_str());
-              });
+  for (const host::Run& run : runs) {
+    host::Notify notify = host::NotifyPlugin(*FindPlugin(plugins, run.plugin));
+    host::WatchConfiguration(testHost, machine, run,
+                             [&scenario, notify](const std::string& e, std::int32_t m, const std::string& a) {
+                               scenario.HostCall(e, a);
+                               notify(e, m, a);
+                             });
+  }
   scenario.Play();
+  testHost.ThrowIfStopped();
   return 0;
 }
 

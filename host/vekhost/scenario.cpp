@@ -32,9 +32,13 @@ std::vector<ScenarioLine> ReadScenario(const std::string& path) {
   std::string text;
   for (int number = 1; std::getline(in, text); ++number) {
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    std::vector<std::string> words = SplitWords(text);
-    if (words.empty() || words[0][0] == '#') continue;
-    lines.push_back({number, text, std::move(words)});
+    std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos || text[first] == '#') continue;
+    try {
+      lines.push_back({number, text, SplitWords(text)});
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error("line " + std::to_string(number) + ": " + error.what());
+    }
   }
   return lines;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,16 @@ Item WordsItem(std::string name, std::vector<std::uint16_t> words, ItemKind kind
 Item TextItem(std::string name, std::string text);
 std::vector<std::uint16_t> WithSizeWord(std::vector<std::uint16_t> wordsAfterSize);
 
+// A data set that cannot be loaded. The message names the place in the document (for example
+// machine.number or items[3].words[2], indices counted from 0) and what was expected there.
+struct DataSetError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Both throw DataSetError (LoadDataSet with the file's path in front of the message) for a
+// document that is not JSON, not an object, holds a value of the wrong type or out of range,
+// an item without a name, or two items with one name or one identifier. Items without an
+// identifier get the next free ones, in their order.
 DataSet LoadDataSet(const std::string& path);
 DataSet ParseDataSet(const std::string& json);
 std::string DataSetToJson(const DataSet& dataSet);

@@ -2,16 +2,18 @@
 // (descriptor, configuration map, inputs and commands maps, role inputs, live values,
 // intervention maps, downshift speed map, enable list) and the host's behaviour around the
 // plug-in: a write of the gearbox map calls VALSETGEA inside that write, a write of the downshift
-// speed map is followed by MAPSETGEA once the export has returned, ticks advance the host time.
+// speed map is followed by MAPSETGEA once the export has returned (both watched through the test
+// host's registry, so one notice per write however often they are watched), ticks advance the
+// host time.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/configuration_watches.h"
 #include "host/dataset.h"
 #include "host/plugin.h"
 #include "host/test_host.h"
@@ -92,12 +94,15 @@ struct GearboxSetup {
 // The word of the descriptor built for that setup.
 std::int32_t DescriptorWord(const DataSet& set, std::size_t word);
 
-// Calls an export of the gearbox plug-in, as the host does.
-using Notify = std::function<void(const std::string& exportName, std::int32_t machine, const std::string& argument)>;
-Notify NotifyPlugin(Plugin& plugin);
+using host::Notify;
+using host::NotifyPlugin;
 
-// Installs the host's behaviour for the gearbox run on that machine with that descriptor (the
-// watched maps are the ones the descriptor names).
+// The watching plug-in of the gearbox maps.
+inline const std::string kPlugin = "Dralen";
+
+// Installs the host's behaviour for the gearbox run on that machine with that descriptor: the
+// watches of the maps the descriptor names. Watching a descriptor again, or another descriptor
+// that names the same maps, adds no notice.
 void WatchGearboxMaps(TestHost& host, std::int32_t machine, const std::string& descriptor, Notify notify);
 
 // One host tick during an action: the host time advances by step, then TIMSETGEA.
