@@ -11,11 +11,12 @@ bool IsCandidate(MachineContext& ctx, const char* name) {
   std::int32_t read = 0;
   if (!ReadItemListMask(ctx, name, read)) return false;
   auto mask = static_cast<std::uint32_t>(read);
-  std::uint32_t restricted = ctx.listSxc | ctx.listSyc | ctx.listPil | ctx.listPid;
-  return (mask & ctx.listSel) != 0 && (ctx.accessOk || (mask & restricted) == 0);
+  return (mask & ctx.listSel) != 0 && (ctx.accessOk || (mask & RestrictedLists(ctx)) == 0);
 }
 
 }  // namespace
+
+std::uint32_t RestrictedLists(const MachineContext& ctx) { return ctx.listSxc | ctx.listSyc | ctx.listPil | ctx.listPid; }
 
 void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates) {
   candidates.clear();
