@@ -5,6 +5,7 @@
 #include "common_dialogs.h"
 #include "common_strings.h"
 #include "platform/module_entry.h"
+#include "report_dialogs.h"
 #include "runtime/plugin_version.h"
 #include "string_table.h"
 
@@ -13,7 +14,8 @@ const platform::VersionResource kVersion = PluginVersion(1, 4, kFrenchFrance);
 const platform::ModuleResources kResources{
     {&common::kStrings, &plovar::kStrings, &plovar::kActionStrings, &common::kFrenchStrings, &plovar::kFrenchStrings,
      &plovar::kFrenchActionStrings},
-    {&common::kDialogs, &plovar::kActionDialogs, &common::kFrenchDialogs, &plovar::kFrenchActionDialogs},
+    {&common::kDialogs, &plovar::kReportDialogs, &plovar::kActionDialogs, &common::kFrenchDialogs,
+     &plovar::kFrenchReportDialogs, &plovar::kFrenchActionDialogs},
     &kVersion};
 platform::ResourceEntry entry(kResources);
 }  // namespace

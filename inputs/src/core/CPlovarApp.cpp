@@ -1,11 +1,11 @@
-#include "CPlovarApp.h"
+#include "core/CPlovarApp.h"
 
 #include "action_dialogs.h"
 #include "action_strings.h"
 #include "common_dialogs.h"
 #include "common_strings.h"
 #include "platform/module_entry.h"
-#include "runtime/export_frame.h"
+#include "report_dialogs.h"
 #include "runtime/plugin_version.h"
 #include "string_table.h"
 
@@ -13,11 +13,10 @@ CPlovarApp theApp;
 
 namespace {
 const platform::VersionResource kVersion = PluginVersion(1, 4, kEnglishUs);
-const platform::ModuleResources kResources{{&common::kStrings, &plovar::kStrings, &plovar::kActionStrings},
-                                           {&common::kDialogs, &plovar::kActionDialogs},
-                                           &kVersion};
+const platform::ModuleResources kResources{
+    {&common::kStrings, &plovar::kStrings, &plovar::kActionStrings},
+    {&common::kDialogs, &plovar::kReportDialogs, &plovar::kActionDialogs},
+    &kVersion};
 // After theApp in this file: InitInstance once the library is loaded, ExitInstance before it unloads.
 platform::ApplicationEntry entry(theApp, kResources);
 }  // namespace
-
-VEK_EXPORT void PLOVAR100(ActionBlock* io) { VersionExport(io, "PLOVAR"); }
