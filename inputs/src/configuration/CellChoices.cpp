@@ -61,7 +61,7 @@ Choices CellChoices::Channels(std::size_t i) const {
   // A measurement on calculation or transmission keeps a protected variable's channel.
   CStringA locked;
   if ((use == channel::kCalculation || use == channel::kTransmission) && Locked(i, locked)) {
-    choices.entries.push_back({Label(ctx_.channelTypes[static_cast<std::size_t>(current)].variableName), e[ecu::kChannel]});
+    choices.entries.push_back({Label(ctx_.ChannelVariable(current)), e[ecu::kChannel]});
     return choices;
   }
   std::vector<int> used;
@@ -79,7 +79,7 @@ Choices CellChoices::Channels(std::size_t i) const {
   }
   if (choices.entries.empty()) {
     const int none = ctx_.IndexOfChannelCode(ecu::kNotConnectedCode);
-    CString text = none < 0 ? CString() : Label(ctx_.channelTypes[static_cast<std::size_t>(none)].variableName);
+    CString text = none < 0 ? CString() : Label(ctx_.ChannelVariable(none));
     choices.entries.push_back({text, ecu::kNotConnectedCode});
   }
   return choices;

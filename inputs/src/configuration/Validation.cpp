@@ -64,7 +64,8 @@ void NormaliseTable(const CVekSenContext& ctx, EditedTable& table) {
     }
     if (!Has(r, role::kLinesScale) && !Has(m, channel::kCalculation | channel::kTransmission))
       table.ClearPair(i, ecu::kInputLow);
-    if (Has(m, channel::kAutomatic) && Has(r, role::kGearPosition)) flags &= static_cast<std::uint16_t>(~ecu::kReplacementChosen);
+    if (Has(m, channel::kAutomatic) && Has(r, role::kGearPosition))
+      flags &= static_cast<std::uint16_t>(~ecu::kReplacementChosen);
     if (!Has(flags, ecu::kReplacementChosen)) {
       flags &= static_cast<std::uint16_t>(~ecu::kActivationByVariable);
       clearLimits();
