@@ -39,7 +39,7 @@ const Column kSpeedColumns[] = {{strings::kMeasurementColumn, 220}, {strings::kC
                                 {strings::kUseColumn, 150},         {strings::kTeethColumn, 80},
                                 {strings::kLinesScaleColumn, 150},  {strings::kCommentaryColumn, 1000}};
 namespace column {
-constexpr int kName = 0, kChannel = 1, kUse = 2, kCommentary = 3;  // of list 1089
+constexpr int kChannel = 1, kUse = 2, kCommentary = 3;  // of list 1089, after the name
 constexpr int kTeeth = 3, kLinesScale = 4, kSpeedCommentary = 5;   // of list 1090
 }  // namespace column
 

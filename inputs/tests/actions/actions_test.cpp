@@ -24,7 +24,7 @@ const char* const kNoLinesScale =
     "The requested configuration of this measurement input does not allow to use a lines scale variable of speed "
     "conversion";
 
-constexpr std::size_t kEngine = 2, kClutch = 8, kCount = 9;  // of EveryChannelKind
+constexpr std::size_t kEngine = 2, kCount = 9;  // of EveryChannelKind
 constexpr int kTeethColumn = 3;
 constexpr std::uint32_t kLinesScaleRole = 0x100;
 

@@ -16,7 +16,7 @@ using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr std::size_t kWater = 0, kOil = 1, kEngine = 2, kWheel = 3, kBoost = 5, kNet = 6, kSpare = 7, kCount = 9;
+constexpr std::size_t kWater = 0, kOil = 1, kEngine = 2, kBoost = 5, kSpare = 7, kCount = 9;
 constexpr int kChannelColumn = 1, kUseColumn = 2, kCommentary = 3;                        // list 1089
 constexpr int kTeethColumn = 3, kLinesScaleColumn = 4, kSpeedCommentary = 5;              // list 1090
 constexpr std::uint32_t kProtectedList = 1 << kPid;

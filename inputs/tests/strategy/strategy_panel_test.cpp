@@ -15,7 +15,7 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-constexpr std::size_t kWater = 0, kEngine = 2, kCount = 9;
+constexpr std::size_t kWater = 0, kCount = 9;
 constexpr std::uint32_t kProtectedList = 1 << kPid;
 
 // A combo box: enabled or not, its entries with the selected one starred.
