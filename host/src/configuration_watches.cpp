@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "host/banks_host.h"
 #include "host/gearbox_host.h"
 #include "host/inputs_host.h"
 #include "host/outputs_host.h"
@@ -16,6 +17,7 @@ using Watcher = void (*)(TestHost& host, std::int32_t machine, const std::string
 const std::map<std::string, Watcher>& Watchers() {
   static const std::map<std::string, Watcher> watchers = {
       {gearbox::kPlugin, &gearbox::WatchGearboxMaps},
+      {banks::kPlugin, &banks::WatchBankItems},
       {inputs::kPlugin, &inputs::WatchInputsConfiguration},
       {outputs::kPlugin, &outputs::WatchPhaseMaps},
   };

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/module.h"
+#include "runtime/plugin_app.h"
 
 #define VEK_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -26,6 +28,18 @@ char* TextExport(App& app, std::int32_t machine, Handler handler) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   if (auto* ctx = app.Find(machine)) return handler(*ctx);
   return NewBlankText();
+}
+
+// A begin export ends its action even on a machine whose configuration never ran: there the
+// begin runs on a context made for the call, which is not configured, so that it refuses the
+// action (17014) and ends it. Machine numbers above 1023 are ignored.
+template <class App, class Begin>
+void BeginExport(App& app, std::int32_t machine, const char* name, Begin begin) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  if (auto* ctx = app.Find(machine)) return begin(*ctx, name);
+  if (static_cast<std::uint32_t>(machine) >= kMachineSlots) return;
+  std::remove_pointer_t<decltype(app.Find(machine))> unconfigured(&app, machine);
+  begin(unconfigured, name);
 }
 
 template <class App, class Run>
