@@ -24,6 +24,17 @@ bool TakesTwoInts(const std::string& exportName) {
 }
 }  // namespace
 
+std::vector<HostTimings> EveryHostTiming() {
+  using Timing = TestHost::Timing;
+  return {{Timing::After, Timing::After}, {Timing::Inside, Timing::Inside}, {Timing::Inside, Timing::After},
+          {Timing::After, Timing::Inside}};
+}
+
+std::string HostTimingsName(const HostTimings& timings) {
+  auto name = [](TestHost::Timing timing) { return timing == TestHost::Timing::Inside ? "Inside" : "After"; };
+  return std::string("Cancel") + name(timings.cancel) + "Transfer" + name(timings.transfer);
+}
+
 HostBehaviour::HostBehaviour(TestHost& host, std::vector<Plugin*> plugins, std::int32_t machine, HostTimings timings)
     : host_(host), plugins_(std::move(plugins)), machine_(machine) {
   hooks_.push_back(host_.On(EndAction, std::nullopt, [this](const Request& r) { OnEndAction(r); }, timings.cancel));

@@ -3,19 +3,24 @@
 namespace {
 
 bool IsCandidate(MachineContext& ctx, const char* name) {
+  if (!IsUsableVariable(ctx, name)) return false;
+  std::int32_t read = 0;
+  if (!ReadItemListMask(ctx, name, read)) return false;
+  auto mask = static_cast<std::uint32_t>(read);
+  return (mask & ctx.listSel) != 0 && (ctx.accessOk || (mask & RestrictedLists(ctx)) == 0);
+}
+
+}  // namespace
+
+bool IsUsableVariable(MachineContext& ctx, const char* name) {
   std::int32_t kind = -1;
   if (!ReadVariableKind(ctx, name, kind) || kind != 0) return false;
   std::int32_t flag = 0;
   if (!ReadItemInt40012(ctx, name, flag) || flag == 0) return false;
-  if (!ReadItemInt40010(ctx, name, flag) || flag == 0) return false;
-  std::int32_t read = 0;
-  if (!ReadItemListMask(ctx, name, read)) return false;
-  auto mask = static_cast<std::uint32_t>(read);
-  std::uint32_t restricted = ctx.listSxc | ctx.listSyc | ctx.listPil | ctx.listPid;
-  return (mask & ctx.listSel) != 0 && (ctx.accessOk || (mask & restricted) == 0);
+  return ReadItemInt40010(ctx, name, flag) && flag != 0;
 }
 
-}  // namespace
+std::uint32_t RestrictedLists(const MachineContext& ctx) { return ctx.listSxc | ctx.listSyc | ctx.listPil | ctx.listPid; }
 
 void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates) {
   candidates.clear();

@@ -7,6 +7,12 @@
 #include "runtime/host_access.h"
 #include "runtime/machine_context.h"
 
+// A variable (not a table or map) the host lets a configuration use: flags 12 and 10 set. The
+// requests report their failures.
+bool IsUsableVariable(MachineContext& ctx, const char* name);
+// The lists whose variables only a user of full access (accessOk) may choose: listSxc, listSyc,
+// listPil and listPid.
+std::uint32_t RestrictedLists(const MachineContext& ctx);
 // Fills candidates, in the host's order, with the variables (not tables or maps) that are
 // configuration-usable and listed in listSel; without accessOk, those also listed in a
 // restricted list (listSxc, listSyc, listPil, listPid) are left out.
