@@ -15,9 +15,6 @@ using Timing = host::TestHost::Timing;
 
 const std::string kTitle = "ECU 8\n";
 const char* const kBusy = "This function can not be executed\nAn other action is running on this machine";
-const char* const kMajorError =
-    "VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nHomogeneity control of gearbox "
-    "calibration aborted.\nContact Quiral";
 const char* const kNotReceived =
     "Gearbox configuration has not been received from the machine\n\nThe setting cannot be done yet";
 
