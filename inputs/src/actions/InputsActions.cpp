@@ -68,8 +68,10 @@ CString Caption(CVekSenContext& ctx, const CStringA& item) {
 // After OK: an item the dialog wrote goes to a connected machine numbered 8 or more, and the
 // action waits for the end of its transfer; otherwise it ends now. The host's end of a transfer
 // names the context's action, so an action begun before it (its dialog under a second one) does
-// not wait.
+// not wait. An action whose commit failed has ended: the change an earlier begin of it marked
+// is not sent.
 void SendChanges(CVekSenContext& ctx, ActionRun& run, std::uint32_t changedBit, const CStringA& item) {
+  if (run.Ended()) return;
   std::int32_t connection = -1;
   if (Has(ctx, changedBit) && ctx.RealMachine() && ReadMachineState(ctx, connection) && connection != -1 &&
       TriggerItem(ctx, item) && ctx.actionName == run.name)

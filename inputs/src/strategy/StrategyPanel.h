@@ -41,8 +41,6 @@ class StrategyPanel {
   void OnStrategySlider(int trackId);
   void OnStrategySpin(int spinId, int delta);
 
-  int Selected() const { return selected_; }
-
  private:
   CVekSenContext& Context() const;
   EditedTable& Table() const;

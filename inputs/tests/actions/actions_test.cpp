@@ -360,6 +360,26 @@ TEST_F(Actions, TheSameActionBegunAgainStartsUnderTheNewName) {
   ExpectIdle();
 }
 
+// Begun again while the transfer of its first commit is awaited, the action's commit fails:
+// nothing goes to the machine, although the first commit's change is still marked.
+TEST_F(Actions, AFailedWriteOfTheActionBegunAgainSendsNothing) {
+  Start(ActionSetup(), host::HostTimings{Timing::After, Timing::After});
+  Item(kEcuTable).transferErrorText = "no error after all";
+  Step(ThirtyTeethThenOk);
+  BeginSetting("SETSEN_1");
+  host.Fail(WriteData, ResultDataError, kEcuTable);
+  desktop.ClearBoxes();
+  Step([](Ui dialog) {
+    dialog.Item(IDC_SPEED_LIST).ClickCell(0, kTeethColumn);
+    dialog.Item(IDC_CELL_EDITOR).Choose(19);
+    PressOk(dialog);
+  });
+  BeginSetting("SETSEN_2");
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + kBusy, kTitle + "Action canceled\nDll data error"));
+  EXPECT_EQ(Sends(kEcuTable), 1u) << "only the first commit's table";
+  EXPECT_THAT(Ended(), ElementsAre("SETSEN_2"));
+}
+
 // A second begin of the action while its dialog is open opens a second dialog over the first;
 // each action ends once under its own name, and the cancel of the second closes the first.
 TEST_F(Actions, ASecondBeginOpensASecondDialogOverTheFirst) {

@@ -355,6 +355,17 @@ INSTANTIATE_TEST_SUITE_P(
                    s.Measurement("SEN_WATER").listMask = Bit(kTex);
                  },
                  IDC_MEASUREMENT_LIST, 0, Line(18039), "Analog 1", ""},
+        CodeCase{"a main measure not active, in the speed list: not by list",
+                 [](InputsSetup& s) {
+                   s.Measurement("SEN_ENGINE").main = 7;
+                   s.Measurement("SEN_ENGINE").listMask = Bit(kTex);
+                 },
+                 IDC_SPEED_LIST, 0, Line(18038), "Speed 1", ""},
+        CodeCase{"a gear position measured by speed as main measure, in the speed list: the channel's comment",
+                 [](InputsSetup& s) { s.Measurement("SEN_ENGINE").main = 4; },
+                 IDC_SPEED_LIST, 0, "Inductive speed pin D1", "Speed 1", "inductive"},
+        CodeCase{"no teeth", [](InputsSetup& s) { s.Measurement("SEN_ENGINE").flags = 0x80; },
+                 IDC_SPEED_LIST, 0, Line(18030), "Speed 1", "inductive"},
         CodeCase{"two measurements on one analogue channel",
                  [](InputsSetup& s) { s.Measurement("SEN_CLUTCH").channel = code::kAnalog0; },
                  IDC_MEASUREMENT_LIST, 7, Line(18028), "Analog 1", "???"},

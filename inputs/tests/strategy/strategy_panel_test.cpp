@@ -69,6 +69,8 @@ class StrategyPanel : public ActionTest {
     Item("SEN_WATER").formats = {{80, "80 C"}, {150, "150 C"}, {0x8000 + 50, "  +0.05"}};
     Item("VAR_ACT").range = std::pair{0, 4000};
     Item("VAR_ACT").formats = {{125, "0.125 V"}};
+    Item("VAR_CALC").range = std::pair{0, 4000};
+    Item("VAR_CALC").formats = {{125, "0.125 bar"}};
     Step([list, row](Ui dialog) { dialog.Item(list).ClickCell(row, 0); });
     Step(std::move(step));
     if (next) Step(std::move(next));
@@ -198,6 +200,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "range=20..65535 position=20 \"20\"",
                    "Short circuit error: Limit value of input \"Speed 2\" before short circuit error triggering",
                    "range=20..65535 position=65535 \"65535\""}},
+        PanelCase{"a measurement on calculation with the standard trigger: the calculation variable's limits",
+                  [](InputsSetup& s) {
+                    MeasurementSpec& boost = s.Measurement("SEN_BOOST");
+                    boost.roles |= 0x1;
+                    boost.flags = 0x1;
+                    boost.fixedValue = 10;
+                    boost.blackOut = 125;
+                    boost.shortCircuit = 9000;
+                  },
+                  IDC_MEASUREMENT_LIST, 4,
+                  {"ERROR STRATEGY on \"Boost\"",
+                   "enabled [STANDARD ERROR STRATEGY|*FIXED VALUE SELECTION|Pilot replacement]",
+                   "range=0..65535 position=10 \"10\"", "enabled [*" + kTriggers + "]",
+                   "Black-out error: Limit value of input \"Calculated boost\" before black-out error triggering",
+                   "range=0..4000 position=125 \"0.125 bar\"",
+                   "Short circuit error: Limit value of input \"Calculated boost\" before short circuit error triggering",
+                   "range=0..4000 position=4000 \"4000\""}},
         PanelCase{"restricted rights: the variables are shown, nothing can be changed",
                   [](InputsSetup& s) { s.accessLevel = 6; },
                   IDC_MEASUREMENT_LIST, 0,
