@@ -2,7 +2,7 @@
 
 namespace {
 
-bool IsCandidate(MachineContext& ctx, const char* name) {
+bool IsCandidate(MachineContext& ctx, const char* name, std::uint32_t keep, std::uint32_t protectedLists) {
   std::int32_t kind = -1;
   if (!ReadVariableKind(ctx, name, kind) || kind != 0) return false;
   std::int32_t flag = 0;
@@ -11,18 +11,26 @@ bool IsCandidate(MachineContext& ctx, const char* name) {
   std::int32_t read = 0;
   if (!ReadItemListMask(ctx, name, read)) return false;
   auto mask = static_cast<std::uint32_t>(read);
-  std::uint32_t restricted = ctx.listSxc | ctx.listSyc | ctx.listPil | ctx.listPid;
-  return (mask & ctx.listSel) != 0 && (ctx.accessOk || (mask & restricted) == 0);
+  return (mask & keep) != 0 && (ctx.accessOk || (mask & protectedLists) == 0);
 }
 
 }  // namespace
 
-void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates) {
+std::uint32_t ProtectedScaleLists(const MachineContext& ctx) {
+  return ctx.listSxc | ctx.listSyc | ctx.listPil | ctx.listPid;
+}
+
+void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates, std::uint32_t keep,
+                            std::uint32_t protectedLists) {
   candidates.clear();
   NameArray names;
   if (!ReadNameList(ctx, names)) return;
   for (const CStringA& name : names)
-    if (IsCandidate(ctx, name)) candidates.push_back(name);
+    if (IsCandidate(ctx, name, keep, protectedLists)) candidates.push_back(name);
+}
+
+void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates) {
+  CollectScaleCandidates(ctx, candidates, ctx.listSel, ProtectedScaleLists(ctx));
 }
 
 std::int32_t FindVariableIndex(MachineContext& ctx, const char* name) {
