@@ -28,8 +28,10 @@ class ActionRunTest : public ContextTest {
 TEST_F(ActionRunTest, EndsItsActionOnceUnderItsOwnName) {
   ActionRun run("SETCMD_1");
   ctx.actionName = "SETCMD_2";  // a second action has begun meanwhile
+  EXPECT_FALSE(run.Ended());
   run.End(ctx);
   run.End(ctx);
+  EXPECT_TRUE(run.Ended());
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_1"));
 }
 

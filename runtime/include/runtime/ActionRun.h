@@ -20,6 +20,7 @@ class ActionRun {
 
   // EndAction with the action's name, the first time only.
   void End(MachineContext& ctx);
+  bool Ended() const { return ended_; }
 
   const CStringA name;
 
@@ -29,9 +30,10 @@ class ActionRun {
 
 // Runs the dialog modally for the action as the innermost of its chain: innermost points at it
 // while DoModal runs and, once the dialog is destroyed, at the dialog open beneath it again.
-// The dialog's result.
-template <class Dialog>
-INT_PTR RunActionModal(Dialog*& innermost, std::unique_ptr<Dialog> dialog, ActionRun& run) {
+// The dialog's result. A plug-in may run its dialogs for its own kind of ActionRun, which then
+// carries what the dialog hands back to its runner.
+template <class Dialog, class Run>
+INT_PTR RunActionModal(Dialog*& innermost, std::unique_ptr<Dialog> dialog, Run& run) {
   Dialog* const beneath = innermost;
   dialog->run = &run;
   dialog->outer = beneath;
