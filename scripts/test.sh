@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test: scripts/test.sh [default|sanitize]
+# Sets everything up and runs every test: scripts/test.sh [default|sanitize|clang|clang-sanitize]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"

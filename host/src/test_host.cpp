@@ -413,6 +413,7 @@ std::int32_t TestHost::Handle(std::int32_t machine, std::int32_t code, const cha
     request.sent = Bytes(static_cast<const std::uint8_t*>(io->data), bytes);
   }
 
+  if (beforeAnswering_) beforeAnswering_(request);
   auto set = machines_.find(machine);
   std::optional<Answer> injected = Injected(request);
   Answer answer = injected ? *injected

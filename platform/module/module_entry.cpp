@@ -25,6 +25,7 @@ ApplicationEntry::~ApplicationEntry() {
   {
     AFX_MANAGE_STATE(state);
     if (initialised_) app_.ExitInstance();
+    DestroyModuleWindows(state->m_hCurrentInstanceHandle);
   }
   state->m_pCurrentWinApp = nullptr;
   UnregisterModuleResources(this);

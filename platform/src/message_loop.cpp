@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "gdi_objects.h"
+#include "immortal.h"
 #include "platform/gdi.h"
 #include "platform/wnd.h"
 #include "window_record.h"
@@ -19,8 +20,8 @@ struct PostedMessage {
 };
 
 std::deque<PostedMessage>& Queue() {
-  static std::deque<PostedMessage> queue;
-  return queue;
+  static Immortal<std::deque<PostedMessage>> queue;
+  return *queue;
 }
 
 int modalDepth = 0;

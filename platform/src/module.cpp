@@ -8,14 +8,15 @@
 #include <cstring>
 #include <list>
 
+#include "immortal.h"
 #include "module_registry.h"
 
 namespace platform {
 namespace {
 
 std::list<ModuleRecord>& Records() {
-  static std::list<ModuleRecord> records;
-  return records;
+  static Immortal<std::list<ModuleRecord>> records;
+  return *records;
 }
 
 std::string MainProgramPath() {
@@ -44,8 +45,8 @@ std::wstring FileStem(const std::string& path) {
 }
 
 AFX_MODULE_STATE*& CurrentState() {
-  static AFX_MODULE_STATE processState(GetModuleHandleW(nullptr));
-  static AFX_MODULE_STATE* current = &processState;
+  static Immortal<AFX_MODULE_STATE> processState(GetModuleHandleW(nullptr));
+  static AFX_MODULE_STATE* current = &*processState;
   return current;
 }
 

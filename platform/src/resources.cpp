@@ -1,8 +1,8 @@
 #include "platform/resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <set>
 #include <string>
 
@@ -127,16 +127,21 @@ BOOL VerQueryValueW(LPCVOID data, LPCWSTR subBlock, LPVOID* value, UINT* length)
 }
 
 int GetLocaleInfoW(LCID locale, LCID type, LPWSTR buffer, int bufferMax) {
-  static const std::map<LCID, const wchar_t*> kAbbreviations = {
+  struct Abbreviation {
+    LCID locale;
+    const wchar_t* text;
+  };
+  static constexpr Abbreviation kAbbreviations[] = {
       {1031, L"DEU"}, {1033, L"ENU"}, {1034, L"ESP"}, {1036, L"FRA"}, {1040, L"ITA"},
       {1043, L"NLD"}, {1053, L"SVE"}, {2057, L"ENG"}, {3082, L"ESN"}, {2070, L"PTG"}};
   if (type != LOCALE_SABBREVLANGNAME) return 0;
-  auto it = kAbbreviations.find(locale);
-  if (it == kAbbreviations.end()) return 0;
-  int needed = static_cast<int>(std::wcslen(it->second)) + 1;
+  const auto* it = std::find_if(std::begin(kAbbreviations), std::end(kAbbreviations),
+                                [locale](const Abbreviation& entry) { return entry.locale == locale; });
+  if (it == std::end(kAbbreviations)) return 0;
+  int needed = static_cast<int>(std::wcslen(it->text)) + 1;
   if (bufferMax == 0) return needed;
   if (!buffer || bufferMax < needed) return 0;
-  std::wmemcpy(buffer, it->second, static_cast<std::size_t>(needed));
+  std::wmemcpy(buffer, it->text, static_cast<std::size_t>(needed));
   return needed;
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "control_classes.h"
+#include "immortal.h"
+#include "platform/module.h"
 #include "platform/wnd.h"
 #include "window_record.h"
 
@@ -34,8 +36,8 @@ struct WindowSystem {
 };
 
 WindowSystem& System() {
-  static WindowSystem system;
-  return system;
+  static Immortal<WindowSystem> system;
+  return *system;
 }
 
 void Unlink(std::vector<HWND>& list, HWND window) { std::erase(list, window); }
@@ -60,6 +62,7 @@ HWND CreateWindowRecord(const std::wstring& className, const std::wstring& text,
   window->parent = parent;
   window->rect = rect;
   window->id = id;
+  window->module = AfxGetModuleState()->m_hCurrentInstanceHandle;
   window->serial = system.nextSerial++;
   window->control = NewControlState(className);
   window->systemObject = NewSystemObject(className);
@@ -88,6 +91,15 @@ void DestroyWindowRecord(HWND window) {
 }
 
 bool IsLiveWindow(HWND window, std::uint64_t serial) { return IsWindow(window) && window->serial == serial; }
+
+void DestroyModuleWindows(HINSTANCE module) {
+  std::vector<std::pair<HWND, std::uint64_t>> open;
+  for (const auto& record : System().windows)
+    if (record->module == module) open.emplace_back(record.get(), record->serial);
+  // In creation order: a window's children go with it and are skipped afterwards.
+  for (auto [window, serial] : open)
+    if (IsLiveWindow(window, serial)) DestroyWindowRecord(window);
+}
 
 const std::vector<HWND>& TopLevelWindowList() { return System().topLevel; }
 

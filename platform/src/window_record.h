@@ -51,6 +51,7 @@ struct HWND__ {
   std::vector<HWND> children;   // in creation order
   CRect rect;                   // in the parent's client coordinates; screen for a top-level window
   CWnd* attached = nullptr;     // the class library object handling its messages, if any
+  HINSTANCE module = nullptr;   // the module whose code created it (the current module state's)
   std::unique_ptr<CWnd> systemObject;
   std::unique_ptr<platform::ControlState> control;
   std::uint64_t serial = 0;

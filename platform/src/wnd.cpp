@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gdi_objects.h"
+#include "immortal.h"
 #include "message_loop.h"
 #include "platform/gdi.h"
 #include "window_record.h"
@@ -19,8 +20,8 @@ struct CurrentMessage {
 
 // The messages being handled, innermost last, for CWnd::Default.
 std::vector<CurrentMessage>& Handling() {
-  static std::vector<CurrentMessage> stack;
-  return stack;
+  static Immortal<std::vector<CurrentMessage>> stack;
+  return *stack;
 }
 
 class HandlingScope {

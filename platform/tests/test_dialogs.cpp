@@ -45,7 +45,7 @@ const std::vector<platform::DialogTemplate> kDialogs = {
 };
 
 const platform::ModuleResources kResources{{}, {&kDialogs}};
-platform::ResourceEntry entry(kResources);
+platform::ResourceEntry resources(kResources);
 
 }  // namespace
 

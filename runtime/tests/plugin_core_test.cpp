@@ -5,6 +5,7 @@
 
 #include "host/host_test.h"
 #include "host/plugin.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -130,6 +131,19 @@ TEST_F(PluginCoreTest, UnloadingDestroysEveryContext) {
   EXPECT_EQ(exits[1].machine, 8);
   EXPECT_EQ(dlopen(host::PluginPath("Vektitle").c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr)
       << "the library really unloads, so each test starts from a fresh one";
+}
+
+TEST_F(PluginCoreTest, UnloadingDestroysTheWindowsThePluginLeftOpen) {
+  {
+    host::Plugin another(host::PluginPath("Vektitle"));
+    another.Call("RUNSETTST", 8, "CONFIG");
+    another.Call("OPNSETTST", 8, "left open");
+    std::vector<platform::Ui> windows = platform::Ui::TopLevelWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(CStringA(windows[0].Text()).Str(), "left open");
+    EXPECT_TRUE(windows[0].Visible());
+  }
+  EXPECT_THAT(platform::Ui::TopLevelWindows(), IsEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "runtime/host_access.h"
 #include "runtime/strings.h"
 #include "runtime/type_codes.h"
+#include "runtime/word_table.h"
 
 int CheckGearboxConfig(CVekGeaContext& ctx) {
   // Without both analyses nothing is known about the inputs and commands: the check waits.
@@ -76,8 +77,12 @@ void GearboxCheck::CheckFormat() {
   if (map.empty() || map.size() != map[0] / 2u) return UnknownFormat();
   MapLayout layout = RecogniseLayout(map, ctx_.machine < CVekGeaContext::kFirstRealMachine);
   if (layout == MapLayout::Unknown) return UnknownFormat();
-  // A converted map that did not reach the host is still in its older layout there.
-  if (layout != MapLayout::Current && !WriteOwnGearboxMap(ConvertLayout(map, layout))) return UnknownFormat();
+  if (layout != MapLayout::Current) {
+    // The current layout's larger records may need more words than a word table holds; a
+    // converted map that did not reach the host is still in its older layout there.
+    Words converted = ConvertLayout(map, layout);
+    if (!FitsWordTable(converted.size()) || !WriteOwnGearboxMap(converted)) return UnknownFormat();
+  }
   std::int32_t n = GearboxConfig(Map()).GearCount();
   if (n > 0 && n <= ctx_.maxGears) ctx_.lastValidMap = Map();
 }

@@ -1,5 +1,7 @@
 #include "config/GearboxDescriptor.h"
 
+#include <algorithm>
+
 #include "core/CVekGeaContext.h"
 #include "runtime/host_access.h"
 
@@ -50,7 +52,6 @@ bool ReadLiveValueNames(CVekGeaContext& ctx, const Ints& d) {
   return Resolve(ctx, d, descriptor::kEngineSpeed, ctx.engineSpeedName);
 }
 
-// The names stay empty for a user above access level 5, who neither sees nor checks these maps.
 bool ReadScaleMapNames(CVekGeaContext& ctx, const Ints& d) {
   // Cleared first: a map that is optional and no longer resolves must not keep an earlier name.
   for (CStringA& name : ctx.scaleMapName) name.Empty();
@@ -59,20 +60,37 @@ bool ReadScaleMapNames(CVekGeaContext& ctx, const Ints& d) {
     bool required = kRequiredWhen[m] == 0 || (ctx.optionBits & kRequiredWhen[m]) != 0;
     CStringA& name = ctx.scaleMapName[m];
     if (!Resolve(ctx, d, descriptor::kFirstScaleMap + static_cast<std::size_t>(m), name) && required) return false;
-    if (!ctx.accessOk) name.Empty();
   }
-  if (!Resolve(ctx, d, descriptor::kDownshiftSpeedMap, ctx.downshiftSpeedMapName)) return false;
-  if (!ctx.accessOk) ctx.downshiftSpeedMapName.Empty();
-  return true;
+  return Resolve(ctx, d, descriptor::kDownshiftSpeedMap, ctx.downshiftSpeedMapName);
+}
+
+// The maps the check writes (the scale-input maps, the downshift speed map) must be other items
+// than those the configuration is read from: a write would overwrite the gearbox, inputs or
+// commands map, the enable list or the descriptor, and the gearbox map's change notice inside
+// the write would start the check again, without end.
+bool WrittenMapsDistinct(const CVekGeaContext& ctx, const CStringA& descriptorName, const CStringA& enableListName) {
+  const CStringA* read[] = {&ctx.gearboxMapName, &ctx.inputsMapName, &ctx.commandsMapName, &enableListName,
+                            &descriptorName};
+  auto distinct = [&read](const CStringA& written) {
+    return written.IsEmpty() ||
+           std::none_of(std::begin(read), std::end(read), [&written](const CStringA* item) { return *item == written; });
+  };
+  return std::all_of(ctx.scaleMapName.begin(), ctx.scaleMapName.end(), distinct) && distinct(ctx.downshiftSpeedMapName);
+}
+
+// A user above access level 5 neither sees nor checks these maps: their names stay empty.
+void HideWrittenMaps(CVekGeaContext& ctx) {
+  for (CStringA& name : ctx.scaleMapName) name.Empty();
+  ctx.downshiftSpeedMapName.Empty();
 }
 
 bool ReadMap(CVekGeaContext& ctx, const Ints& d, std::size_t word, CStringA& name, std::vector<std::uint16_t>& map) {
   return Resolve(ctx, d, word, name) && ReadDataWords(ctx, name, map);
 }
 
-bool ReadEnableList(CVekGeaContext& ctx, const Ints& d) {
-  CStringA name;
+bool ReadEnableList(CVekGeaContext& ctx, const Ints& d, CStringA& name) {
   if (!Resolve(ctx, d, descriptor::kEnableList, name)) {
+    name.Empty();
     ctx.enableList.clear();
     return true;
   }
@@ -86,12 +104,14 @@ int ReadDescriptor(CVekGeaContext& ctx, const char* name) {
   Ints d;
   if (!ReadDataInts(ctx, name, d)) return 0;
   if (d.size() != descriptor::kWords || static_cast<std::size_t>(d[0]) / 4 != d.size()) return 0;
+  CStringA enableListName;
   bool read = LimitsValid(ctx, d) && ReadMap(ctx, d, descriptor::kGearboxMap, ctx.gearboxMapName, ctx.gearboxMap) &&
               ReadRoles(ctx, d) && ReadLiveValueNames(ctx, d) && ReadScaleMapNames(ctx, d) &&
               ReadMap(ctx, d, descriptor::kInputsMap, ctx.inputsMapName, ctx.inputsMap) &&
               ReadMap(ctx, d, descriptor::kCommandsMap, ctx.commandsMapName, ctx.commandsMap) &&
-              ReadEnableList(ctx, d);
+              ReadEnableList(ctx, d, enableListName) && WrittenMapsDistinct(ctx, CStringA(name), enableListName);
   if (!read) return 0;
+  if (!ctx.accessOk) HideWrittenMaps(ctx);
   ctx.configState = kNotInUse;
   return 1;
 }

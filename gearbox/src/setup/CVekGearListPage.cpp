@@ -4,6 +4,7 @@
 
 #include "config/GearboxConfig.h"
 #include "platform/controls.h"
+#include "runtime/word_table.h"
 #include "setup/CVekGeaSetupDialog.h"
 #include "setup/GearTexts.h"
 #include "setup/SetupMap.h"
@@ -53,7 +54,9 @@ void CVekGearListPage::FillGearCounts() {
   auto* list = static_cast<CComboBox*>(GetDlgItem(controls_.count));
   list->ResetContent();
   gearCounts.clear();
-  for (std::int32_t count = 1; count <= Context().maxGears; ++count) {
+  // No more gears than a map can hold.
+  const auto most = std::min<std::int64_t>(Context().maxGears, MostWordTableRecords(cfg::kFixedWords, cfg::kGearWords));
+  for (std::int32_t count = 1; count <= most; ++count) {
     list->InsertString(-1, TwoDigits(static_cast<unsigned>(count)));
     gearCounts.push_back(static_cast<std::uint16_t>(count));
   }

@@ -64,13 +64,15 @@ const OldLayout kLayouts[] = {
 
 const std::array<std::array<std::uint16_t, 3>, 3> kOldGears = {{{100, 400, 0x7FFF}, {500, 900, 0x8000}, {1000, 1400, 0x8001}}};
 
-Words OldMap(const OldLayout& l) {
+// Three gears unless told otherwise; more repeat the three.
+Words OldMap(const OldLayout& l, std::size_t gears = kOldGears.size()) {
   Words w(l.fixed, 0);
   std::copy(l.header.begin(), l.header.end(), w.begin() + 1);
   // Layout E had one engine speed threshold for both directions.
   Words settings = l.name == 'E' ? Words{200, 3000, 500, 2, 1000, 3000} : Words{200, 3000, 4000, 500, 2, 1000, 3000};
   std::copy(settings.begin(), settings.end(), w.begin() + static_cast<std::ptrdiff_t>(l.settings));
-  for (const auto& g : kOldGears) {
+  for (std::size_t k = 0; k < gears; ++k) {
+    const auto& g = kOldGears[k % kOldGears.size()];
     w.insert(w.end(), {g[0], g[1]});
     if (l.gearWords == 4) w.push_back(0);
     w.push_back(g[2]);
@@ -79,7 +81,7 @@ Words OldMap(const OldLayout& l) {
   return w;
 }
 
-Words ConvertedMap(const OldLayout& l) {
+Words ConvertedMap(const OldLayout& l, std::size_t gears = kOldGears.size()) {
   Words w(65, 0);
   Words header = Positions(10, 44, 10);
   std::copy(header.begin(), header.end(), w.begin() + 1);
@@ -92,21 +94,52 @@ Words ConvertedMap(const OldLayout& l) {
   }
   std::size_t firstNewPair = l.name == 'C' || l.name == 'D' ? 9 : l.name == 'E' ? 6 : 11;
   for (std::size_t pair = firstNewPair; pair <= 10; ++pair) w[46 + 2 * (pair - 1)] = 0xFFFF;
-  for (const auto& g : kOldGears) w.insert(w.end(), {g[0], g[1], 0, g[2]});
+  for (std::size_t k = 0; k < gears; ++k) {
+    const auto& g = kOldGears[k % kOldGears.size()];
+    w.insert(w.end(), {g[0], g[1], 0, g[2]});
+  }
   w[0] = static_cast<std::uint16_t>(w.size() * 2);
   return w;
 }
 
 class OlderLayouts : public MapsTest, public ::testing::WithParamInterface<OldLayout> {
  protected:
-  void RunOnMachine(std::int32_t number) {
+  void RunOnMachine(std::int32_t number, std::size_t gears = kOldGears.size()) {
     GearboxSetup setup;
     setup.machine = number;
-    setup.map = OldMap(GetParam());
+    setup.map = OldMap(GetParam(), gears);
     Load(setup);
     Run();
   }
 };
+
+// The current layout holds 65 fixed words and 4 words a gear; word 0 bounds a map to 32767 words.
+constexpr std::size_t kMostGears = 8175;
+
+TEST_P(OlderLayouts, ConvertWithAsManyGearsAsAMapHolds) {
+  RunOnMachine(3, kMostGears);
+  std::vector<Words> written = Written(kGearboxMap);
+  ASSERT_THAT(written, SizeIs(1));
+  EXPECT_EQ(written[0].size(), 32765u);
+  EXPECT_EQ(written[0][0], 65530);
+  EXPECT_EQ(written[0], ConvertedMap(GetParam(), kMostGears));
+}
+
+// Layouts B to E hold one gear more in a table than the current layout can: such a map is an
+// unknown format. (A layout-A map of 8176 gears would itself need 32768 words.)
+class OversizedLayouts : public OlderLayouts {};
+
+TEST_P(OversizedLayouts, WithOneGearMoreAreAnUnknownFormat) {
+  RunOnMachine(3, kMostGears + 1);
+  EXPECT_THAT(Written(kGearboxMap), IsEmpty());
+  EXPECT_THAT(BoxTexts(), IsEmpty());
+  EXPECT_THAT(Rows(), ElementsAre(Line(18000)));
+  EXPECT_EQ(Item(kGearboxMap).errorMark, 1);
+  // A later notice finds the same map and writes nothing either.
+  Call("VALSETGEA", kGearboxMap);
+  EXPECT_THAT(Written(kGearboxMap), IsEmpty());
+  EXPECT_THAT(BoxTexts(), IsEmpty());
+}
 
 TEST_P(OlderLayouts, ConvertBelowMachine8AndTheRulesRunOnTheConvertedMap) {
   RunOnMachine(3);
@@ -134,6 +167,8 @@ TEST_P(OlderLayouts, AreRefusedFromMachine8On) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AToE, OlderLayouts, ::testing::ValuesIn(kLayouts),
+                         [](const auto& c) { return std::string(1, c.param.name); });
+INSTANTIATE_TEST_SUITE_P(BToE, OversizedLayouts, ::testing::ValuesIn(std::begin(kLayouts) + 1, std::end(kLayouts)),
                          [](const auto& c) { return std::string(1, c.param.name); });
 
 TEST_F(MapsTest, AFailedConversionWriteLeavesTheOldMapUnusable) {

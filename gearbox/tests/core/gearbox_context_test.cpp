@@ -192,6 +192,71 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ECU 8\nAction canceled\nDll action error", "ECU 8\nAction canceled\nDll action error"}}),
     [](const auto& c) { return std::string(c.param.label); });
 
+// Descriptors whose maps the check writes (a scale-input map, the downshift speed map) name an
+// item the configuration is read from: refused like any unusable descriptor, nothing written.
+struct Alias {
+  std::string label;
+  std::size_t writtenWord;
+  std::function<std::int32_t(const host::DataSet&)> item;
+  friend void PrintTo(const Alias& c, std::ostream* os) { *os << c.label; }
+};
+
+class AliasedDescriptor : public Lifecycle, public ::testing::WithParamInterface<Alias> {
+ protected:
+  // A descriptor that also names an enable list.
+  static GearboxSetup WithEnableList() {
+    GearboxSetup setup;
+    setup.enableText = "CN0 = 1 FNC = F1";
+    return setup;
+  }
+  std::vector<std::string> Writes() const {
+    std::vector<std::string> writes;
+    for (const auto& r : host.Log())
+      if (host::KindOfRequest(r.code) == RequestKind::Write) writes.push_back(host::HostActionName(r.code) + (" " + r.name));
+    return writes;
+  }
+};
+
+TEST_P(AliasedDescriptor, IsRefusedAndNothingIsWritten) {
+  Load(WithEnableList());
+  SetWord(Set(), GetParam().writtenWord, GetParam().item(Set()));
+  Run();
+  EXPECT_THAT(BoxTexts(), ElementsAre(std::string("ECU 8\n") + kMajorError));
+  EXPECT_THAT(Sent(EndAction, kDescriptor), SizeIs(1));
+  EXPECT_THAT(Writes(), IsEmpty());
+}
+
+TEST_F(AliasedDescriptor, WithoutTheAliasTheSameDescriptorRunsClean) {
+  Load(WithEnableList());
+  Run();
+  EXPECT_THAT(BoxTexts(), IsEmpty());
+  EXPECT_THAT(Rows(), IsEmpty());
+  EXPECT_EQ(Item(kGearboxMap).errorMark, 0);
+  EXPECT_THAT(Sent(WriteData, kDownshiftSpeedMap), SizeIs(1));
+}
+
+std::vector<Alias> Aliases() {
+  struct ReadItem {
+    const char* label;
+    std::function<std::int32_t(const host::DataSet&)> id;
+  };
+  auto word = [](std::size_t w) { return [w](const host::DataSet& s) { return DescriptorWord(s, w); }; };
+  const ReadItem read[] = {{"GearboxMap", word(2)},
+                           {"InputsMap", word(3)},
+                           {"CommandsMap", word(4)},
+                           {"EnableList", word(1)},
+                           {"Descriptor", [](const host::DataSet& s) { return s.Find(kDescriptor)->id; }}};
+  const std::pair<const char*, std::size_t> written[] = {{"DownshiftSpeedMap", 31}, {"UpshiftTimeMap", 25},
+                                                          {"ThrottleMap", 29}};
+  std::vector<Alias> cases;
+  for (const auto& [map, w] : written)
+    for (const ReadItem& item : read) cases.push_back({std::string(map) + "Is" + item.label, w, item.id});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, AliasedDescriptor, ::testing::ValuesIn(Aliases()),
+                         [](const auto& c) { return c.param.label; });
+
 TEST_F(Lifecycle, TheEnableListTextMustParse) {
   struct Case {
     const char* text;

@@ -260,7 +260,7 @@ class PaddleGearPage : public PaddleDialog, public ::testing::WithParamInterface
 
 TEST_P(PaddleGearPage, RefusesToBeLeft) {
   Start(PaddleSetup());
-  Step([this](Ui dialog) {
+  Step([](Ui dialog) {
     GetParam().change(dialog);
     ShowPage(dialog, kShiftPage);
     EXPECT_EQ(Pages(dialog).size(), 7u);
@@ -274,7 +274,7 @@ TEST_P(PaddleGearPage, RefusesToBeLeft) {
 
 TEST_P(PaddleGearPage, RefusesToRecord) {
   Start(PaddleSetup());
-  Step([this](Ui dialog) {
+  Step([](Ui dialog) {
     GetParam().change(dialog);
     dialog.Item(IDC_GPD_RECORD_GEARS).Click();
   });

@@ -245,6 +245,18 @@ TEST_F(SetupDialog, MoreGearsSpanTheRangeAndAreNamedAfterThePreviousGear) {
   EXPECT_EQ(written, PotentiometerMap().Gear(0, 5000, 0, 0x8004).Gear(0, 5000, 0, 0x8005).Words());
 }
 
+// Whatever the descriptor allows, the dialog offers no more gears than a map holds (32767 words).
+TEST_F(SetupDialog, OffersNoMoreGearsThanAMapHolds) {
+  GearboxSetup setup;
+  setup.maxGears = 9000;
+  Words written = RunDialog(setup, [](Ui dialog) {
+    ASSERT_EQ(dialog.Item(IDC_GEAR_COUNT).Entries().size(), 8175u);
+    dialog.Item(IDC_GEAR_COUNT).Choose(8174);
+  });
+  EXPECT_EQ(written.size(), 32765u);
+  EXPECT_EQ(written[0], 65530);
+}
+
 // The name one step after the last forward gear would be no gear name: it stays the last one.
 TEST_F(SetupDialog, ANewGearAfterTheLastForwardGearKeepsTheLastName) {
   GearboxSetup setup;

@@ -69,7 +69,7 @@ TEST_F(Restricted, ThePotentiometerDialogChangesOnlyLimitsAndLevels) {
 
 TEST_F(Restricted, AReversedGearCannotBeLeftOnThePotentiometerDialog) {
   Open(GearboxSetup{});
-  OkAfter([this](Ui dialog) {
+  OkAfter([](Ui dialog) {
     Drag(dialog, IDC_CLI_LOW_TRACK, 450);  // reverse: 100..400 becomes 450..400
     dialog.Item(IDC_CLI_GEAR_TABS).ClickTab(1);
     EXPECT_EQ(dialog.Item(IDC_CLI_GEAR_TABS).Selection(), 0);

@@ -95,7 +95,7 @@ TEST_P(NumberEdits, RefuseWhatIsNoNumberInTheirRange) {
   const auto& [edit, text] = GetParam();
   Start(SetupOf(edit.kind));
   int focused = 0;
-  Step([&, text = text](Ui dialog) {
+  Step([&, edit = edit, text = text](Ui dialog) {
     ShowPage(dialog, edit.page);
     EXPECT_TRUE(dialog.Item(edit.edit).Type(text));
     dialog.Item(IDOK).Click();

@@ -119,6 +119,9 @@ class TestHost {
   void ClearHooks();
   // Runs the hooks deferred until now; the caller runs it once an export has returned.
   void RunDeferred();
+  // Runs before each request is answered (nullptr: none): it may change the data sets or add an
+  // injection that this request then meets. A fuzzed host chooses its replies so.
+  void BeforeAnswering(Hook hook) { beforeAnswering_ = std::move(hook); }
 
   // Watches the item (see the top of this file): after each write of it on the watch's machine,
   // the notice comes inside the write or once the export has returned. Returns false, and
@@ -182,6 +185,7 @@ class TestHost {
   std::vector<HookEntry> hooks_;
   std::size_t nextHook_ = 1;
   std::vector<std::function<void()>> deferred_;
+  Hook beforeAnswering_;
   std::set<WatchedItem> watches_;
   Limits limits_;
   std::size_t answered_ = 0;

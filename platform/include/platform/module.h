@@ -56,6 +56,10 @@ namespace platform {
 // The module that contains the given address (creating its record on first use).
 VEK_PLATFORM_API HINSTANCE ModuleForAddress(const void* address);
 VEK_PLATFORM_API std::wstring ModulePath(HINSTANCE module);
+// Destroys every window that the module's code created and that is still open, so that no window
+// outlives the code that handles its messages. A module's start-up code calls it once its
+// application has exited, before the module unloads (module_entry.h).
+VEK_PLATFORM_API void DestroyModuleWindows(HINSTANCE module);
 }  // namespace platform
 
 // The application object. A library's start-up code calls InitInstance once the library is

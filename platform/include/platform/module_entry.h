@@ -8,7 +8,8 @@
 namespace platform {
 
 // Define one at namespace scope after the application object, in the same source file, so that
-// it is constructed after it (InitInstance) and destroyed before it (ExitInstance).
+// it is constructed after it (InitInstance) and destroyed before it (ExitInstance, then every
+// window the library's code left open is destroyed).
 class ApplicationEntry {
  public:
   ApplicationEntry(CWinApp& app, const ModuleResources& resources);

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "CVekTstContext.h"
+#include "common_dialogs.h"
 #include "common_strings.h"
+#include "platform/dialog.h"
 #include "platform/module_entry.h"
 #include "platform/msgbox.h"
 #include "runtime/export_frame.h"
@@ -37,10 +39,19 @@ constexpr const platform::VersionResource* kVersionResource = nullptr;
 #else
 const platform::VersionResource* kVersionResource = &kVersion;
 #endif
-const platform::ModuleResources kResources{{&common::kStrings, &vektest::kStrings}, {}, kVersionResource};
+const platform::ModuleResources kResources{{&common::kStrings, &vektest::kStrings}, {&common::kDialogs},
+                                           kVersionResource};
 platform::ApplicationEntry entry(theApp, kResources);
 
 std::uint32_t Number(const char* text) { return static_cast<std::uint32_t>(std::strtol(text, nullptr, 0)); }
+
+// A modeless window that nothing in the plug-in keeps: it deletes itself once its window is
+// destroyed, which only the platform does, when the plug-in unloads.
+class CVekTstFloating : public CDialog {
+ public:
+  CVekTstFloating() : CDialog(1009) {}
+  void PostNcDestroy() override { delete this; }
+};
 
 }  // namespace
 
@@ -68,5 +79,15 @@ VEK_EXPORT void STRSETTST(std::int32_t machine, const char* ids) {
     std::uint32_t format = Number(rest);
     AfxMessageBox(LoadResString(id, format));
     WriteDataText(ctx, "TEXT_A", LoadResStringA(id));
+  });
+}
+
+// Opens a modeless window with that caption and leaves it open.
+VEK_EXPORT void OPNSETTST(std::int32_t machine, const char* caption) {
+  ContextExport(theApp, machine, [caption](CVekTstContext&) {
+    auto* window = new CVekTstFloating;
+    window->Create(1009);
+    window->SetWindowText(CString(caption));
+    window->ShowWindow(SW_SHOWNORMAL);
   });
 }

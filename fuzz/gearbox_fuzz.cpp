@@ -1,0 +1,76 @@
+// The gearbox plug-in on a host whose replies the input chooses (host/fuzz_host.h): the run, a
+// few change notices, save queries, closes and runs again in the order the input gives, then
+// the save query and the close. The data set is one of the builder's gearboxes or one of the
+// examples, on an older machine (below 8) when its own number is one.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/fuzz_host.h"
+#include "host/gearbox_host.h"
+
+namespace {
+
+using namespace host::gearbox;
+
+constexpr int kMostCalls = 12;
+
+std::vector<host::DataSet> BaseDataSets() {
+  std::vector<host::DataSet> sets;
+  for (const GearboxMap& map : {PotentiometerMap(), SpeedRatioMap(), PaddleShiftMap()}) {
+    GearboxSetup setup;
+    setup.map = map.Words();
+    sets.push_back(setup.Build());
+  }
+  for (const char* example : {"gearbox_clean.json", "gearbox_errors.json", "gearbox_older_layout.json"})
+    sets.push_back(host::LoadDataSet(std::string(VEK_EXAMPLES_DIR) + "/" + example));
+  return sets;
+}
+
+const std::vector<host::DataSet>& Bases() {
+  static const std::vector<host::DataSet> sets = BaseDataSets();
+  return sets;
+}
+
+struct Call {
+  const char* exportName;
+  const std::string& argument;
+};
+
+// The exports the input may call after the run, with the argument the host gives each.
+const std::array<Call, 7> kCalls = {{{"VALSETGEA", kGearboxMap},
+                                     {"SENSETGEA", kInputsMap},
+                                     {"CMDSETGEA", kCommandsMap},
+                                     {"MAPSETGEA", kDownshiftSpeedMap},
+                                     {"SAVSETGEA", kDescriptor},
+                                     {"CLSSETGEA", kDescriptor},
+                                     {"RUNSETGEA", kDescriptor}}};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  host::fuzz::LoadedPlugin("Dralen");
+  Bases();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  host::fuzz::Session session(data, size);
+  host::Plugin& dralen = host::fuzz::LoadedPlugin("Dralen");
+  host::DataSet set = Bases()[session.input.Byte() % Bases().size()];
+  set.machine.number = host::fuzz::NextMachine(set.machine.number < 8);
+  const std::int32_t machine = set.machine.number;
+  session.host.AddMachine(set);
+  WatchGearboxMaps(session.host, machine, kDescriptor, NotifyPlugin(dralen));
+  session.FuzzReplies();
+
+  session.Call(dralen, "RUNSETGEA", machine, kDescriptor);
+  for (int i = 0; i < kMostCalls && !session.input.Ended(); ++i) {
+    const Call& call = kCalls[session.input.Byte() % kCalls.size()];
+    session.Call(dralen, call.exportName, machine, call.argument);
+  }
+  session.Call(dralen, "SAVSETGEA", machine, kDescriptor);
+  session.Call(dralen, "CLSSETGEA", machine, kDescriptor);
+  return 0;
+}

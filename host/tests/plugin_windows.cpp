@@ -1,0 +1,31 @@
+#include "plugin_windows.h"
+
+#include "host/gearbox_host.h"
+
+namespace host::test {
+namespace {
+
+void NoWindow(TestHost&, Plugin&) {}
+
+// A run that fails on a user value the host cannot give, then the save query: the report window
+// opens with the major error.
+void OpenGearboxReport(TestHost& host, Plugin& dralen) {
+  gearbox::GearboxSetup setup;
+  DataSet set = setup.Build();
+  set.userValues.erase("VALUSER_LSTPIL");
+  host.AddMachine(set);
+  dralen.Call("RUNSETGEA", setup.machine, gearbox::kDescriptor.c_str());
+  dralen.Call("SAVSETGEA", setup.machine, gearbox::kDescriptor.c_str());
+}
+
+}  // namespace
+
+const std::vector<PluginWindows>& EveryPlugin() {
+  static const std::vector<PluginWindows> plugins = {
+      {"Dralen", 1, OpenGearboxReport}, {"Plovar", 0, NoWindow}, {"Kestun", 0, NoWindow},
+      {"Hoskel", 0, NoWindow},          {"Wibrox", 0, NoWindow},
+  };
+  return plugins;
+}
+
+}  // namespace host::test
