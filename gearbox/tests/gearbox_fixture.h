@@ -34,22 +34,11 @@ class GearboxTest : public host::HostTest {
   void Run() { Call("RUNSETGEA", kDescriptor); }
 
   // The report window of the machine, as a person sees it.
-  std::optional<host::ReportWindow> Report() const {
-    for (const auto& report : host::ReportWindows())
-      if (report.caption == "Gearbox configuration errors ECU " + std::to_string(machine)) return report;
-    return std::nullopt;
-  }
+  std::optional<host::ReportWindow> Report() const { return host::FindReportWindow(ReportCaption()); }
   // The rows a person sees: none while the window is hidden.
-  std::vector<std::string> Rows() const {
-    std::optional<host::ReportWindow> report = Report();
-    return report && report->visible ? report->rows : std::vector<std::string>{};
-  }
-
-  std::vector<std::string> BoxTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& box : desktop.Boxes()) texts.push_back(box.text);
-    return texts;
-  }
+  std::vector<std::string> Rows() const { return host::VisibleRows(ReportCaption()); }
+  std::string ReportCaption() const { return "Gearbox configuration errors ECU " + std::to_string(machine); }
+  std::vector<std::string> BoxTexts() const { return desktop.BoxTexts(); }
 
   // The requests of that code (and name) sent for the machine.
   std::vector<host::Request> Sent(std::int32_t code, const std::string& name) const { return host.Requests(code, name); }

@@ -48,4 +48,10 @@ void Desktop::ShowHelpPopup(const platform::HelpPopup& popup) {
                    static_cast<long>(popup.point.y)});
 }
 
+std::vector<std::string> Desktop::BoxTexts() const {
+  std::vector<std::string> texts;
+  for (const ShownBox& box : boxes_) texts.push_back(box.text);
+  return texts;
+}
+
 }  // namespace host

@@ -19,4 +19,15 @@ std::vector<ReportWindow> ReportWindows() {
   return reports;
 }
 
+std::optional<ReportWindow> FindReportWindow(const std::string& caption) {
+  for (ReportWindow& report : ReportWindows())
+    if (report.caption == caption) return report;
+  return std::nullopt;
+}
+
+std::vector<std::string> VisibleRows(const std::string& caption) {
+  std::optional<ReportWindow> report = FindReportWindow(caption);
+  return report && report->visible ? report->rows : std::vector<std::string>{};
+}
+
 }  // namespace host

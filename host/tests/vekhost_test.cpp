@@ -147,19 +147,30 @@ TEST_F(VekhostTest, CommentsAndBlankLinesAreSkippedWhateverTheyHold) {
   EXPECT_EQ(withComments.out, plain.out);
 }
 
-// A descriptor that names the gearbox map as its downshift speed map too: the plug-in's check of
-// every write notice writes the map again, without end. vekhost stops and says where.
-TEST_F(VekhostTest, ANoticeThatComesBackFromItsOwnWriteStopsEveryCommand) {
+// A descriptor that names the gearbox map as its downshift speed map too once made the plug-in's
+// check of every write notice write the map again, without end; the plug-in now refuses it, and
+// vekhost plays to the end.
+TEST_F(VekhostTest, ADescriptorNamingOneMapTwiceIsRefusedAndEnds) {
   json set = ExampleSet("gearbox_new_potentiometer.json");
   ItemNamed(set, "GEA_DESC")["ints"][31] = ItemNamed(set, "GEA_CONFIG")["id"];
   fs::path path = WriteSet("same_map.json", set);
-  const std::string stopped =
-      "vekhost: the host stops: the notice VALSETGEA \"GEA_CONFIG\" on machine 8 was re-entered from its own write "
-      "more than 8 deep\n";
-  for (const Outcome& outcome : {Vekhost({"check", path}), Run(path, ScenarioOf("gearbox_new_potentiometer"))}) {
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err, stopped);
+  fs::path scenario = Write("run.scenario", "call RUNSETGEA GEA_DESC\ncall SAVSETGEA GEA_DESC\n");
+  for (const Outcome& outcome : {Vekhost({"check", path}), Run(path, scenario)}) {
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_NE(outcome.out.find("This Veltrane cannot be used and cannot be saved"), std::string::npos) << outcome.out;
   }
+}
+
+// A host call chain that does not end on its own: past the request bound vekhost stops, names
+// the request and the export, and ends with status 1.
+TEST_F(VekhostTest, AChainPastTheRequestBoundStops) {
+  std::string scenario;
+  for (int i = 0; i < 8000; ++i) scenario += "call CLSSETGEA GEA_DESC\ncall RUNSETGEA GEA_DESC\n";
+  Outcome outcome = Run(Example("gearbox_new_potentiometer.json"), Write("many.scenario", scenario));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err,
+            "vekhost: the host stops: more than 200000 requests; the last was GetDataId \"GEA_CONFIG\" during "
+            "RUNSETGEA \"GEA_DESC\"\n");
 }
 
 // A line vekhost cannot play: the message names it, and vekhost ends with status 1.

@@ -1,4 +1,5 @@
-// The Kestun plug-in's own string table, in English and in French.
+// The Kestun plug-in's own string tables, in English and in French: the messages, report lines,
+// description pieces and state texts, and the names of the command configurations.
 #pragma once
 
 #include <vector>
@@ -8,4 +9,6 @@
 namespace kestun {
 extern const platform::StringTable kStrings;
 extern const platform::StringTable kFrenchStrings;
+extern const platform::StringTable kCatalogueStrings;
+extern const platform::StringTable kFrenchCatalogueStrings;
 }  // namespace kestun

@@ -47,6 +47,8 @@ class Desktop : public platform::DesktopDriver {
   std::size_t PendingSteps() const { return steps_.size(); }
 
   const std::vector<ShownBox>& Boxes() const { return boxes_; }
+  // The texts of the boxes shown, in order.
+  std::vector<std::string> BoxTexts() const;
   void ClearBoxes() { boxes_.clear(); }
   const std::vector<ShownHelp>& HelpPopups() const { return help_; }
   // Captions of the dialogs cancelled because no step was left for them.

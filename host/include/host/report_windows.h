@@ -1,6 +1,7 @@
 // The error configuration report windows open on the desktop, as a person sees them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,9 @@ struct ReportWindow {
 
 // Every report window, in the order they were created.
 std::vector<ReportWindow> ReportWindows();
+// The report window of that caption, when one exists.
+std::optional<ReportWindow> FindReportWindow(const std::string& caption);
+// The rows a person sees in the report window of that caption: none while it is hidden or absent.
+std::vector<std::string> VisibleRows(const std::string& caption);
 
 }  // namespace host

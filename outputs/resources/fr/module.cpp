@@ -2,12 +2,17 @@
 // translations listed after the English originals so that they win.
 #include "common_dialogs.h"
 #include "common_strings.h"
+#include "outputs_dialogs.h"
 #include "platform/module_entry.h"
 #include "runtime/plugin_version.h"
 #include "string_table.h"
 
 namespace {
 const platform::VersionResource kVersion = PluginVersion(1, 4, kFrenchFrance);
-const platform::ModuleResources kResources{{&common::kStrings, &common::kResetStrings, &kestun::kStrings, &common::kFrenchStrings, &common::kFrenchResetStrings, &kestun::kFrenchStrings}, {&common::kDialogs, &common::kFrenchDialogs}, &kVersion};
+const platform::ModuleResources kResources{
+    {&common::kStrings, &common::kResetStrings, &kestun::kStrings, &kestun::kCatalogueStrings, &common::kFrenchStrings,
+     &common::kFrenchResetStrings, &kestun::kFrenchStrings, &kestun::kFrenchCatalogueStrings},
+    {&common::kDialogs, &kestun::kDialogs, &common::kFrenchDialogs, &kestun::kFrenchDialogs},
+    &kVersion};
 platform::ResourceEntry entry(kResources);
 }  // namespace

@@ -1,7 +1,7 @@
 // The Kestun plug-in's application object: the host callback and one context per machine.
 #pragma once
 
-#include "CVekCmdContext.h"
+#include "core/CVekCmdContext.h"
 #include "runtime/plugin_app.h"
 
 class CKestunApp : public CPluginApp<CVekCmdContext> {};

@@ -1,0 +1,108 @@
+// The outputs plug-in on a host whose replies the input chooses (host/fuzz_host.h): the run, the
+// phase-map notices, live texts, save queries, closes and runs again in the order the input
+// gives, then the save query and the close. The data set is one of the builder's tables or one
+// of the examples, on an older machine (below 8) when its own number is one.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/fuzz_host.h"
+#include "host/outputs_host.h"
+
+namespace {
+
+using namespace host::outputs;
+
+constexpr int kMostCalls = 12;
+
+// The synchronous-injection commands, a PWM output with its first map, a twin pair, and the
+// pilots of both phase maps with their second maps.
+OutputsSetup Pilots() {
+  OutputsSetup setup;
+  Command pwm("CMD_PWM", Record(0x2000, 0x8000, 250));
+  pwm.map1 = true;
+  setup.Add(pwm);
+  std::size_t a = setup.Add(Command("CMD_THROTTLE", Record(0x2808, 0x8000, 250)));
+  std::size_t b = setup.Add(Command("CMD_THROTTLE_N", Record(0x280C, 0x8000, 250)));
+  setup.Pair(a, b);
+  for (auto [name, code] : {std::pair{"CMD_MPC", 0x4001}, std::pair{"CMD_MPD", 0x4002}}) {
+    Command pilot(name, Record(static_cast<std::uint16_t>(code), 0x4000, 4));
+    pilot.map2 = true;
+    setup.Add(pilot);
+  }
+  setup.engineTable = EngineTable(0x0600, 0, 0xE400, {1, 1, 1, 1});
+  return setup;
+}
+
+std::vector<host::DataSet> BaseDataSets() {
+  std::vector<host::DataSet> sets{OutputsSetup().Build(), Pilots().Build()};
+  for (const char* example : {"outputs_clean.json", "outputs_errors.json", "outputs_unusable.json"})
+    sets.push_back(host::LoadDataSet(std::string(VEK_EXAMPLES_DIR) + "/" + example));
+  return sets;
+}
+
+const std::vector<host::DataSet>& Bases() {
+  static const std::vector<host::DataSet> sets = BaseDataSets();
+  return sets;
+}
+
+struct Call {
+  const char* exportName;
+  std::string argument;
+};
+
+// The exports the input may call after the run, with the argument the host gives each.
+const std::array<Call, 10> kCalls = {{{"VALMPCCMD", kPhaseMapMpc},
+                                      {"VALMPCCMD", Map2Of("CMD_MPC")},
+                                      {"VALMPDCMD", kPhaseMapMpd},
+                                      {"VALMPDCMD", Map2Of("CMD_MPD")},
+                                      {"STAMPCCMD", Map2Of("CMD_MPC")},
+                                      {"STAMPDCMD", Map2Of("CMD_MPD")},
+                                      {"SAVSETCMD", kCommandTable},
+                                      {"CLSSETCMD", kCommandTable},
+                                      {"RUNSETCMD", kCommandTable},
+                                      {"", ""}}};  // a live text
+
+// The live texts, each with an identifier and a raw value of the input.
+const char* const kLiveTexts[] = {"VALAUXCMD", "VARAUXCMD", "CAMRCMCMD", "CEMRCMCMD", "CA0RCOCMD", "CA1RCOCMD",
+                                  "CE0RCOCMD", "CE1RCOCMD", "EL0RCOCMD", "EL1RCOCMD", "CA0PIDCMD", "CA1PIDCMD",
+                                  "CE0PIDCMD", "CE1PIDCMD", "EL0PIDCMD", "EL1PIDCMD"};
+
+void LiveText(host::fuzz::Session& session, host::Plugin& kestun, std::int32_t machine) {
+  const char* exportName = kLiveTexts[session.input.Byte() % std::size(kLiveTexts)];
+  std::int32_t id = session.input.Byte() < 0x80 ? 100 + session.input.Byte() : session.input.Int();
+  std::int32_t raw = session.input.Int();
+  std::int32_t sign = session.input.Byte() & 1;
+  kestun.CallText(exportName, machine, id, raw, sign);
+  session.host.RunDeferred();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  host::fuzz::LoadedPlugin("Kestun");
+  Bases();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  host::fuzz::Session session(data, size);
+  host::Plugin& kestun = host::fuzz::LoadedPlugin("Kestun");
+  host::DataSet set = Bases()[session.input.Byte() % Bases().size()];
+  set.machine.number = host::fuzz::NextMachine(set.machine.number < 8);
+  const std::int32_t machine = set.machine.number;
+  session.host.AddMachine(set);
+  WatchPhaseMaps(session.host, machine, kCommandTable, host::NotifyPlugin(kestun));
+  session.FuzzReplies();
+
+  session.Call(kestun, "RUNSETCMD", machine, kCommandTable);
+  for (int i = 0; i < kMostCalls && !session.input.Ended(); ++i) {
+    const Call& call = kCalls[session.input.Byte() % kCalls.size()];
+    if (*call.exportName) session.Call(kestun, call.exportName, machine, call.argument);
+    else LiveText(session, kestun, machine);
+  }
+  session.Call(kestun, "SAVSETCMD", machine, kCommandTable);
+  session.Call(kestun, "CLSSETCMD", machine, kCommandTable);
+  return 0;
+}
