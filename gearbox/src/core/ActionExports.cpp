@@ -5,19 +5,6 @@
 
 namespace {
 
-constexpr std::int32_t kLastMachine = 1023;
-
-// A begin ends its action even on a machine whose configuration never ran: the begin, on a
-// context that is not configured, shows 17014 and ends it.
-template <void (*Begin)(CVekGeaContext&, const char*)>
-void BeginExport(std::int32_t machine, const char* name) {
-  AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  if (CVekGeaContext* ctx = theApp.Find(machine)) return Begin(*ctx, name);
-  if (static_cast<std::uint32_t>(machine) > kLastMachine) return;
-  CVekGeaContext unconfigured(&theApp, machine);
-  Begin(unconfigured, name);
-}
-
 template <void (*Operation)(CVekGeaContext&, const char*)>
 void ActionExport(std::int32_t machine, const char* name) {
   ContextExport(theApp, machine, [name](CVekGeaContext& ctx) { Operation(ctx, name); });
@@ -30,7 +17,9 @@ void TransferExport(std::int32_t machine, const char* name) {
 
 }  // namespace
 
-VEK_EXPORT void DEBSETGEA(std::int32_t machine, const char* name) { BeginExport<&BeginSetAction>(machine, name); }
+// A begin ends its action even on a machine whose configuration never ran: the begin, on a
+// context that is not configured, shows 17014 and ends it.
+VEK_EXPORT void DEBSETGEA(std::int32_t machine, const char* name) { BeginExport(theApp, machine, name, BeginSetAction); }
 VEK_EXPORT void RSTSETGEA(std::int32_t machine, const char* name) { ActionExport<&EndSetAction>(machine, name); }
 VEK_EXPORT void FEMSETGEA(std::int32_t machine, const char* name) {
   TransferExport<state::kSettingAction, &TransferDoneSet>(machine, name);
@@ -39,7 +28,7 @@ VEK_EXPORT void ERRSETGEA(std::int32_t machine, const char* name) {
   TransferExport<state::kSettingAction, &TransferErrorSet>(machine, name);
 }
 
-VEK_EXPORT void DEBECHGEA(std::int32_t machine, const char* name) { BeginExport<&BeginEchAction>(machine, name); }
+VEK_EXPORT void DEBECHGEA(std::int32_t machine, const char* name) { BeginExport(theApp, machine, name, BeginEchAction); }
 VEK_EXPORT void RSTECHGEA(std::int32_t machine, const char* name) { ActionExport<&EndEchAction>(machine, name); }
 VEK_EXPORT void FEMECHGEA(std::int32_t machine, const char* name) {
   TransferExport<state::kScaleAction, &TransferDoneSet>(machine, name);

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/module.h"
+#include "runtime/plugin_app.h"
 
 #define VEK_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -26,6 +28,17 @@ char* TextExport(App& app, std::int32_t machine, Handler handler) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   if (auto* ctx = app.Find(machine)) return handler(*ctx);
   return NewBlankText();
+}
+
+// The begin export of an action: the begin handler runs even for a machine whose configuration
+// never ran, on a context made for the call, so that its refusal ends the action.
+template <class App, class Begin>
+void BeginExport(App& app, std::int32_t machine, const char* name, Begin begin) {
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  if (auto* ctx = app.Find(machine)) return begin(*ctx, name);
+  if (static_cast<std::uint32_t>(machine) >= kMachineSlots) return;
+  typename std::remove_pointer_t<decltype(app.Find(machine))> unconfigured(&app, machine);
+  begin(unconfigured, name);
 }
 
 template <class App, class Run>
