@@ -62,7 +62,7 @@ platform::DialogTemplate SettingsDialog(const EditDialogTexts& t) {
 platform::DialogTemplate PeakHoldDialog(const EditDialogTexts& t) {
   return {IDD_PEAK_HOLD, t.peakCaption, 260, 190,
           {{IDC_PEAK_TYPE_GROUP, WC_BUTTON, t.peakTypeGroup, BS_GROUPBOX, 7, 7, 246, 40},
-           {IDC_PEAK_WHOLE_DURATION, WC_BUTTON, t.wholeDuration, kRadio, 14, 18, 232, 10},
+           {IDC_PEAK_WHOLE_DURATION, WC_BUTTON, t.wholeDuration, kRadio | WS_GROUP, 14, 18, 232, 10},
            {IDC_PEAK_UNTIL_CURRENT, WC_BUTTON, t.untilCurrent, kRadio, 14, 31, 232, 10},
            {IDC_DURATION_GROUP, WC_BUTTON, t.durationGroup, BS_GROUPBOX, 7, 52, 246, 40},
            {IDC_DURATION_SPIN_100, UPDOWN_CLASS, L"", kSpin, 14, 66, 10, 14},
