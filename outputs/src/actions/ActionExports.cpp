@@ -14,7 +14,9 @@ void ActionExport(std::int32_t machine, const char* name) {
 
 // A begin ends its action even on a machine whose configuration never ran: the begin, on a
 // context that is not configured, shows 17014 and ends it.
-VEK_EXPORT void DEBSETCMD(std::int32_t machine, const char* name) { BeginExport(theApp, machine, name, BeginSetAction); }
+VEK_EXPORT void DEBSETCMD(std::int32_t machine, const char* name) {
+  BeginExport(theApp, machine, name, BeginSetAction);
+}
 VEK_EXPORT void CTOSETCMD(std::int32_t machine, const char* name) {
   BeginExport(theApp, machine, name, BeginRevCounterAction);
 }

@@ -140,28 +140,31 @@ std::int32_t EditedCommand(const Ctx& ctx) { return ctx.currentCommand & kComman
 
 void RunSettingsDialog(Ctx& ctx, EditAction& run) {
   const CString caption = EditCaption(ctx, CommandLabel(ctx, EditedCommand(ctx)));
-  RunEditDialog(ctx, run, ctx.settingsDialog,
-                std::make_unique<CVekCalAffDialog>(AfxGetMainWnd(), &ctx, caption, EditedCommand(ctx), ctx.CommandCount()));
+  auto dialog =
+      std::make_unique<CVekCalAffDialog>(AfxGetMainWnd(), &ctx, caption, EditedCommand(ctx), ctx.CommandCount());
+  RunEditDialog(ctx, run, ctx.settingsDialog, std::move(dialog));
 }
 
 void RunMapDialog(Ctx& ctx, EditAction& run) {
   const CString caption = EditCaption(ctx, CommandLabel(ctx, EditedCommand(ctx)));
   const std::int32_t selector = ctx.currentCommand & (kCommandIndexMask | kSecondMap);
-  RunEditDialog(ctx, run, ctx.mapDialog,
-                std::make_unique<CVekCalMapDialog>(AfxGetMainWnd(), &ctx, caption, selector, ctx.CommandCount()));
+  auto dialog = std::make_unique<CVekCalMapDialog>(AfxGetMainWnd(), &ctx, caption, selector, ctx.CommandCount());
+  RunEditDialog(ctx, run, ctx.mapDialog, std::move(dialog));
 }
 
 void RunMotorMapDialog(Ctx& ctx, EditAction& run) {
   const bool integral = (ctx.currentCommand & kIntegralTerm) != 0;
   const CString caption = EditCaption(ctx, LoadResString(integral ? strings::kIntegralPid : strings::kDifferentialPid));
-  RunEditDialog(ctx, run, ctx.motorMapDialog,
-                std::make_unique<CVekCalMotDialog>(AfxGetMainWnd(), &ctx, caption, ctx.currentCommand, ctx.CommandCount()));
+  auto dialog =
+      std::make_unique<CVekCalMotDialog>(AfxGetMainWnd(), &ctx, caption, ctx.currentCommand, ctx.CommandCount());
+  RunEditDialog(ctx, run, ctx.motorMapDialog, std::move(dialog));
 }
 
 void RunRevCounterDialog(Ctx& ctx, EditAction& run) {
   const CString caption = EditCaption(ctx, LoadResString(strings::kRevCounterCaption));
-  RunEditDialog(ctx, run, ctx.revCounterDialog,
-                std::make_unique<CVekCalCtoDialog>(AfxGetMainWnd(), &ctx, caption, EditedCommand(ctx), ctx.CommandCount()));
+  auto dialog =
+      std::make_unique<CVekCalCtoDialog>(AfxGetMainWnd(), &ctx, caption, EditedCommand(ctx), ctx.CommandCount());
+  RunEditDialog(ctx, run, ctx.revCounterDialog, std::move(dialog));
 }
 
 // Every command must have been received in a known form before any is edited.
@@ -216,7 +219,8 @@ void BeginRevCounterAction(Ctx& ctx, const char* action) {
   EditAction run(ctx.actionName, ctx.Serial());
   const int separator = run.name.Find('_');
   const CStringA variable = separator < 0 ? CStringA() : run.name.Mid(separator + 1);
-  const std::int32_t command = separator < 0 || !VariableExists(ctx, variable) ? -1 : ctx.FindCommandByVariable(variable);
+  const std::int32_t command =
+      separator < 0 || !VariableExists(ctx, variable) ? -1 : ctx.FindCommandByVariable(variable);
   if (command < 0) {
     ShowMachineMessage(ctx, strings::kNoRevCounter);
     return run.End(ctx);

@@ -65,8 +65,8 @@ BOOL CVekCalCtoDialog::OnInitDialog() {
   }
   SetWindowText(title);
   CStringA label;
-  if (ReadItemTitle(*context, context->GetCommandVariableName(command), label)) SetDlgItemText(IDC_REV_GROUP, CString(label));
-  else SetDlgItemText(IDC_REV_GROUP, LoadResString(strings::kOutputConfiguration));
+  const bool labelled = ReadItemTitle(*context, context->GetCommandVariableName(command), label);
+  SetDlgItemText(IDC_REV_GROUP, labelled ? CString(label) : LoadResString(strings::kOutputConfiguration));
   record[kRecordCode] = kRevCounterCode;
   minimum = GetCommandInfo(kQueryParameterMin, *context, kRevCounterCode);
   maximum = GetCommandInfo(kQueryParameterMax, *context, kRevCounterCode);

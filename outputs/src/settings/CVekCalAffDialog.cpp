@@ -44,8 +44,8 @@ constexpr std::uint32_t kForcedModes = kModeForcedPushPull | kModeForcedPeakHold
 constexpr std::uint32_t kFirstMapInputs = 0x3000001;
 constexpr std::uint32_t kSecondMapInputs = 0x33F0002;
 
-constexpr int kHelpFamilyControls[] = {IDC_ONOFF_FAMILY,  IDC_PWM_FAMILY,        IDC_ANGULAR_FAMILY, IDC_SYNCHRONOUS_FAMILY,
-                                       IDC_ONOFF_LABEL,   IDC_PWM_LABEL,         IDC_ANGULAR_LABEL,  IDC_SYNCHRONOUS_LABEL};
+constexpr int kHelpFamilyControls[] = {IDC_ONOFF_FAMILY, IDC_PWM_FAMILY, IDC_ANGULAR_FAMILY, IDC_SYNCHRONOUS_FAMILY,
+                                       IDC_ONOFF_LABEL,  IDC_PWM_LABEL,  IDC_ANGULAR_LABEL,  IDC_SYNCHRONOUS_LABEL};
 
 // One of the two modes an output may have: the bit the user chooses and the bit that forces it.
 struct Mode {
@@ -62,6 +62,11 @@ struct ModeCheck {
 };
 
 std::uint16_t Word(const std::vector<std::uint16_t>& words, std::size_t w) { return w < words.size() ? words[w] : 0; }
+
+// The output's hardware mode bits (command table entry word 6); none without a descriptor.
+std::uint32_t HardwareOf(const std::vector<std::int32_t>& descriptor) {
+  return descriptor.size() > kDescriptorHardware ? static_cast<std::uint32_t>(descriptor[kDescriptorHardware]) : 0;
+}
 
 std::uint16_t Saturated(std::uint32_t value, std::uint32_t largest) {
   return static_cast<std::uint16_t>(std::min(value, largest));
@@ -108,7 +113,8 @@ CVekCalAffDialog::CVekCalAffDialog(CWnd* parent, CVekCmdContext* ctx, const CStr
   if (i < ctx->records.size()) record = ctx->records[i];
   record.resize(kRecordWords);
   BuildAllowedCodes(descriptor, allowed);
-  const auto named = static_cast<std::size_t>(descriptor.size() > kDescriptorPartner ? descriptor[kDescriptorPartner] : -1);
+  const std::int32_t element = descriptor.size() > kDescriptorPartner ? descriptor[kDescriptorPartner] : -1;
+  const auto named = static_cast<std::size_t>(element);
   if (named < commands && named < ctx->descriptors.size()) {
     partner = named;
     partnerDescriptor = ctx->descriptors[partner];
@@ -126,14 +132,8 @@ std::uint32_t CVekCalAffDialog::Query(std::int32_t query, std::uint32_t code) co
   return GetCommandInfo(query, *context, code);
 }
 
-std::uint32_t CVekCalAffDialog::Hardware() const {
-  return descriptor.size() > kDescriptorHardware ? static_cast<std::uint32_t>(descriptor[kDescriptorHardware]) : 0;
-}
-
-std::uint32_t CVekCalAffDialog::PartnerHardware() const {
-  return partnerDescriptor.size() > kDescriptorHardware ? static_cast<std::uint32_t>(partnerDescriptor[kDescriptorHardware])
-                                                        : 0;
-}
+std::uint32_t CVekCalAffDialog::Hardware() const { return HardwareOf(descriptor); }
+std::uint32_t CVekCalAffDialog::PartnerHardware() const { return HardwareOf(partnerDescriptor); }
 
 // A code the output does not allow starts from an unused record; the forced modes are marked
 // and the modes the code needs chosen; the peak-and-hold words kept within their limits.
@@ -324,18 +324,21 @@ void CVekCalAffDialog::RefreshValueControls() {
   } else {
     valueEditShown = w6 >= kFirstPwmParameterCode || minimum != 0 || maximum != 0;
     std::uint32_t label = strings::kStepDuration;
-    if (w6 >= kFirstPwmParameterCode) label = w6 < kFirstCyclePulsesCode ? strings::kPwmFrequency : strings::kCyclePulses;
+    if (w6 >= kFirstPwmParameterCode)
+      label = w6 < kFirstCyclePulsesCode ? strings::kPwmFrequency : strings::kCyclePulses;
     CString text;
     text.Format(L" (%d - %d)", minimum, maximum);
     SetDlgItemText(IDC_PARAMETER_LABEL, LoadResString(label) + text);
-    SetDlgItemText(IDC_INVERSION, LoadResString(w6 == kFixedStateCode ? strings::kOutputToGround : strings::kOutputInverted));
+    const std::uint32_t inversionText = w6 == kFixedStateCode ? strings::kOutputToGround : strings::kOutputInverted;
+    SetDlgItemText(IDC_INVERSION, LoadResString(inversionText));
     inversion = (modes & kModeInverted) != 0;
   }
   Show(*this, IDC_PARAMETER, valueEditShown);
   Show(*this, IDC_PARAMETER_LABEL, valueEditShown);
   Show(*this, IDC_INVERSION, inversion);
   // A hidden inversion check stands for no inversion.
-  Button(*this, IDC_INVERSION)->SetCheck(inversion && (record[kRecordMode] & kModeInverted) ? BST_CHECKED : BST_UNCHECKED);
+  const bool inverted = inversion && (record[kRecordMode] & kModeInverted);
+  Button(*this, IDC_INVERSION)->SetCheck(inverted ? BST_CHECKED : BST_UNCHECKED);
   SetDlgItemText(IDC_NOTE, LoadResString(help));
   CString shownValue;
   shownValue.Format(L"%d", value);
@@ -400,17 +403,15 @@ void CVekCalAffDialog::FamilyCloseUp(std::size_t family) {
   Combo(*this, kFamilies[family].combo)->SetCurSel(storedSelection[family]);
 }
 
-void CVekCalAffDialog::OnPushPullClicked() {
-  const bool checked = Button(*this, IDC_PUSH_PULL_MODE)->GetCheck() == BST_CHECKED;
-  record[kRecordMode] = static_cast<std::uint16_t>((record[kRecordMode] & ~kModePushPull) | (checked ? kModePushPull : 0));
+// The mode word takes the mode as its check box now stands.
+void CVekCalAffDialog::TakeMode(int checkBox, std::uint32_t mode) {
+  const bool checked = Button(*this, checkBox)->GetCheck() == BST_CHECKED;
+  record[kRecordMode] = static_cast<std::uint16_t>((record[kRecordMode] & ~mode) | (checked ? mode : 0));
   UpdateModeChecks();
 }
 
-void CVekCalAffDialog::OnPeakHoldClicked() {
-  const bool checked = Button(*this, IDC_PEAK_HOLD_MODE)->GetCheck() == BST_CHECKED;
-  record[kRecordMode] = static_cast<std::uint16_t>((record[kRecordMode] & ~kModePeakHold) | (checked ? kModePeakHold : 0));
-  UpdateModeChecks();
-}
+void CVekCalAffDialog::OnPushPullClicked() { TakeMode(IDC_PUSH_PULL_MODE, kModePushPull); }
+void CVekCalAffDialog::OnPeakHoldClicked() { TakeMode(IDC_PEAK_HOLD_MODE, kModePeakHold); }
 
 void CVekCalAffDialog::OnPeakHoldTuning() {
   PeakHoldParameters parameters = MakePeakHoldParameters(context->PeakHoldLimits, record[kRecordPeakDuration],
@@ -438,7 +439,8 @@ BOOL CVekCalAffDialog::OnHelpInfo(HELPINFO* info) {
     text = strings::kHelpFamilies;
   else if (id == IDC_PARAMETER || id == IDC_PARAMETER_LABEL)
     text = strings::kHelpParameter;
-  else if ((id == IDC_PEAK_HOLD_MODE || id == IDC_PEAK_HOLD_TUNING || id == IDC_PEAK_HOLD_LABEL) && (h & kPeakHold.Both()))
+  else if ((id == IDC_PEAK_HOLD_MODE || id == IDC_PEAK_HOLD_TUNING || id == IDC_PEAK_HOLD_LABEL) &&
+           (h & kPeakHold.Both()))
     text = strings::kHelpPeakHold;
   else if (id == IDC_PUSH_PULL_MODE && (h & kPushPull.Both()))
     text = strings::kHelpPushPull;
@@ -485,7 +487,8 @@ void CVekCalAffDialog::ComposeRecords() {
   if (Query(kQueryTwinKind, w6) == kPositivePart) {
     if (p[kRecordCode] != Query(kQueryPartnerCode, w6)) p[kRecordCode] = kUnusedCode;
     const bool used = p[kRecordCode] != kUnusedCode;
-    p[kRecordMode] = static_cast<std::uint16_t>(partnerForced | (used ? r[kRecordMode] & (kModePushPull | kModePeakHold) : 0));
+    const std::uint32_t chosen = used ? r[kRecordMode] & (kModePushPull | kModePeakHold) : 0;
+    p[kRecordMode] = static_cast<std::uint16_t>(partnerForced | chosen);
     ClearFirstMapInputs(p);
     ClearSecondMapInputs(p);
     p[kRecordParameter] = used ? r[kRecordParameter] : 0;

@@ -84,6 +84,7 @@ class CVekCalAffDialog : public CDialog {
   void FillSlavedCombos();
   void RefreshValueControls();
   void UpdateModeChecks();
+  void TakeMode(int checkBox, std::uint32_t mode);
   void FamilySelected(std::size_t family);
   void FamilyCloseUp(std::size_t family);
   void ComposeRecords();

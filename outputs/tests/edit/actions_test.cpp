@@ -14,6 +14,8 @@ using ::testing::SizeIs;
 using Timing = host::TestHost::Timing;
 
 constexpr const char* kDataError = "ECU 8\nAction canceled\nDll data error";
+constexpr const char* kActionRunning =
+    "ECU 8\nThis function can not be executed\nAn other action is running on this machine";
 
 // Two synchronous-injection commands and a PWM output at 250 Hz (command 2).
 OutputsSetup Pwm(std::int32_t machineNumber = 8) {
@@ -171,7 +173,8 @@ TEST_F(Actions, AFailedOrMalformedTargetEndsTheActionWithoutADialog) {
   Set().actionTargets["SETCMD_2"] = SettingsOf("CMD_PWM");
   host.FailWithForm(GetActionTarget, host::WrongForm::TextWithoutNul, "SETCMD_2");
   behaviour->Begin("DEBSETCMD", "SETCMD_2");
-  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nAction canceled\nDll target error", "ECU 8\nAction canceled\nPandrix internal error"));
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nAction canceled\nDll target error",
+                                      "ECU 8\nAction canceled\nPandrix internal error"));
   EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty());
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_1", "SETCMD_2"));
 }
@@ -184,7 +187,7 @@ TEST_F(Actions, ATargetOfNoCommandEndsTheActionButItRunsUntilTheCancel) {
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_1"));
   Step([](Ui dialog) { dialog.Item(IDCANCEL).Click(); });
   BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_2");
-  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nThis function can not be executed\nAn other action is running on this machine"));
+  EXPECT_THAT(BoxTexts(), ElementsAre(kActionRunning));
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_1", "SETCMD_2"));
 }
 
@@ -235,7 +238,7 @@ TEST_F(Actions, ASecondActionTakesOverTheFirst) {
     BeginSetting(SettingsOf("CMD_POS"), "SETCMD_2");
   });
   BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_1");
-  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nThis function can not be executed\nAn other action is running on this machine"));
+  EXPECT_THAT(BoxTexts(), ElementsAre(kActionRunning));
   EXPECT_THAT(Writes("CMD_POS"), SizeIs(1));
   EXPECT_THAT(Writes("CMD_PWM"), IsEmpty());
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_2", "SETCMD_1"));
@@ -267,7 +270,7 @@ TEST_F(Actions, AnOkUnderANewerActionSendsAndEndsItsOwnAtOnce) {
     Step(TypeParameter(L"300"));  // back in the first dialog
   });
   BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_1");
-  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nThis function can not be executed\nAn other action is running on this machine"));
+  EXPECT_THAT(BoxTexts(), ElementsAre(kActionRunning));
   EXPECT_THAT(Sends(), ElementsAre("CMD_POS", "CMD_NEG", "CMD_PWM"));
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_1"));
   Call("FEMSETCMD", "CMD_POS");

@@ -34,8 +34,8 @@ Words WithPeakHold(Words record, std::uint16_t duration, std::uint16_t peak, std
 CString Selected(Ui combo) {
   const std::vector<CString> entries = combo.Entries();
   const int selection = combo.Selection();
-  return selection >= 0 && static_cast<std::size_t>(selection) < entries.size() ? entries[static_cast<std::size_t>(selection)]
-                                                                               : CString(L"(none)");
+  const auto at = static_cast<std::size_t>(selection);
+  return selection >= 0 && at < entries.size() ? entries[at] : CString(L"(none)");
 }
 
 class Settings : public EditTest {
@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                  L"Command output inverted", L"8",
                  L"Output synchronised with the engine cycle, driven by its two programmable maps. Set the number of "
                  L"pulses per 720° engine cycle."},
-        CodeView{IDC_PWM_FAMILY, kNotUsed, nullptr, nullptr, L"0", L"This output is not used: the ECU leaves it inactive."}));
+        CodeView{IDC_PWM_FAMILY, kNotUsed, nullptr, nullptr, L"0",
+                 L"This output is not used: the ECU leaves it inactive."}));
 
 // Each mode's check by the output's hardware and the record's modes.
 struct ModeView {
@@ -351,7 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{0x4000, 0x2000, IDC_PUSH_PULL_MODE, nullptr},
                       HelpCase{0xC000, 0x2000, IDC_INVERSION, kInversionHelp},
                       HelpCase{0xC000, 0x1000, IDC_INVERSION, kFixedStateHelp},
-                      HelpCase{0xC000, 0x2000, IDC_NOTE, nullptr}, HelpCase{0xC000, 0x2000, IDC_SETTINGS_GROUP, nullptr},
+                      HelpCase{0xC000, 0x2000, IDC_NOTE, nullptr},
+                      HelpCase{0xC000, 0x2000, IDC_SETTINGS_GROUP, nullptr},
                       HelpCase{0xC000, 0x2000, IDOK, nullptr}));
 
 // Twin partners: commands 2 (CMD_A) and 3 (CMD_B), each allowing every code.
@@ -378,7 +380,8 @@ TEST_F(Twins, ChoosingTheStepperPhaseAWritesBothParts) {
     EXPECT_EQ(std::count(entries.begin(), entries.end(), CString(L"Stepper phase A twin pair")), 1);
     EXPECT_EQ(std::count(entries.begin(), entries.end(), CString(L"Stepper phase A, positive")), 0);
     EXPECT_TRUE(dialog.Item(IDC_ONOFF_FAMILY).Choose(L"Stepper phase A twin pair"));
-    EXPECT_EQ(dialog.Item(IDC_PARAMETER_LABEL).Text(), L"Steps duration in milliseconds of the stepper command (1 - 100)");
+    EXPECT_EQ(dialog.Item(IDC_PARAMETER_LABEL).Text(),
+              L"Steps duration in milliseconds of the stepper command (1 - 100)");
     EXPECT_EQ(dialog.Item(IDC_PARAMETER).Text(), L"1");
     EXPECT_TRUE(dialog.Item(IDC_PARAMETER).Type(L"20"));
     dialog.Item(IDOK).Click();
@@ -460,7 +463,7 @@ TEST_P(WithInvalidPartner, OffersNoTwinCode) {
   StartPair(Unset(Record(c.code, 0x8000, c.code == 0x2000 ? 250 : 10)), Unset(Record(0x1802, 0x8000, 0)));
   Step([c](Ui dialog) {
     for (int combo : kCombos)
-      for (const CString& entry : dialog.Item(combo).Entries()) EXPECT_EQ(entry.Find(L"twin"), -1) << entry.Str().size();
+      for (const CString& entry : dialog.Item(combo).Entries()) EXPECT_EQ(entry.Find(L"twin"), -1);
     EXPECT_EQ(Selected(dialog.Item(IDC_PWM_FAMILY)), c.opensOn == 0x2000 ? L"PWM programmable" : kNotUsed);
     dialog.Item(IDCANCEL).Click();
   });
