@@ -1,4 +1,5 @@
-// The Wibrox plug-in's own string table, in English and in French.
+// The Wibrox plug-in's own string tables, in English and in French: the texts of the two windows
+// and the names of the auxiliary outputs.
 #pragma once
 
 #include <vector>
@@ -8,4 +9,6 @@
 namespace wibrox {
 extern const platform::StringTable kStrings;
 extern const platform::StringTable kFrenchStrings;
+extern const platform::StringTable kOutputNames;
+extern const platform::StringTable kFrenchOutputNames;
 }  // namespace wibrox

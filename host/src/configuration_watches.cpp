@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/gearbox_host.h"
+#include "host/inputs_host.h"
 #include "host/outputs_host.h"
 
 namespace host {
@@ -15,6 +16,7 @@ using Watcher = void (*)(TestHost& host, std::int32_t machine, const std::string
 const std::map<std::string, Watcher>& Watchers() {
   static const std::map<std::string, Watcher> watchers = {
       {gearbox::kPlugin, &gearbox::WatchGearboxMaps},
+      {inputs::kPlugin, &inputs::WatchInputsConfiguration},
       {outputs::kPlugin, &outputs::WatchPhaseMaps},
   };
   return watchers;

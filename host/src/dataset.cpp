@@ -179,6 +179,7 @@ Item ItemFromJson(const JsonReader& j) {
   Get(j, "valueTexts", item.valueTexts);
   if (auto formats = j.Optional("formats"))
     for (const auto& [raw, text] : formats->Members()) item.formats[formats->IntKey(raw)] = text.Text();
+  if (auto text = j.Optional("valueText")) item.valueText = text->Text();
   Get(j, "verticalInput", item.verticalInput);
   Get(j, "horizontalInput", item.horizontalInput);
   Get(j, "editing", item.editing);
@@ -227,6 +228,7 @@ json ItemToJson(const Item& item) {
     for (const auto& [raw, text] : item.formats) formats[std::to_string(raw)] = text;
     j["formats"] = formats;
   }
+  if (item.valueText) j["valueText"] = *item.valueText;
   j["verticalInput"] = item.verticalInput;
   j["horizontalInput"] = item.horizontalInput;
   if (item.editing) j["editing"] = item.editing;

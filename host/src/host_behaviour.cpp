@@ -6,7 +6,14 @@
 namespace host {
 namespace {
 constexpr std::size_t kPrefix = 3;  // DEB, RST, FEM, ERR
+
+// The exports of the form void NAME(int32_t machine, int32_t), whose second argument the
+// plug-ins ignore.
+bool TakesTwoInts(const std::string& exportName) {
+  static const char* const kExports[] = {"CONSETGEA", "CONSETSEN", "DECSETSEN", "TIMSETSEN"};
+  return std::find(std::begin(kExports), std::end(kExports), exportName) != std::end(kExports);
 }
+}  // namespace
 
 HostBehaviour::HostBehaviour(TestHost& host, std::vector<Plugin*> plugins, std::int32_t machine, HostTimings timings)
     : host_(host), plugins_(std::move(plugins)), machine_(machine) {
@@ -30,7 +37,8 @@ void HostBehaviour::Call(const std::string& exportName, const std::string& argum
   if (plugin == plugins_.end()) throw std::runtime_error("no plug-in exports " + exportName);
   if (observer_) observer_(exportName, argument);
   TestHost::Calling calling(host_, exportName, argument);
-  (*plugin)->Call(exportName, machine_, argument.c_str());
+  if (TakesTwoInts(exportName)) (*plugin)->CallInts(exportName, machine_, 0);
+  else (*plugin)->Call(exportName, machine_, argument.c_str());
   host_.RunDeferred();
 }
 

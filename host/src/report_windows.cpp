@@ -4,17 +4,23 @@
 
 namespace host {
 namespace {
-// The report window's template: its group box and its list.
-constexpr int kGroupBox = 1000, kList = 1001;
+// The report windows' templates by their group box and list: the common one (1009) and the
+// inputs' (1011).
+struct Layout {
+  int groupBox, list;
+};
+constexpr Layout kLayouts[] = {{1000, 1001}, {1080, 1081}};
 }  // namespace
 
 std::vector<ReportWindow> ReportWindows() {
   std::vector<ReportWindow> reports;
   for (const platform::Ui& window : platform::Ui::TopLevelWindows()) {
-    if (!window.Item(kGroupBox).Exists() || !window.Item(kList).Exists()) continue;
-    ReportWindow report{window.Handle(), CStringA(window.Text()).GetString(), window.Visible(), {}};
-    for (const auto& row : window.Item(kList).Rows()) report.rows.emplace_back(CStringA(row.at(0)).GetString());
-    reports.push_back(report);
+    for (const Layout& layout : kLayouts) {
+      if (!window.Item(layout.groupBox).Exists() || !window.Item(layout.list).Exists()) continue;
+      ReportWindow report{window.Handle(), CStringA(window.Text()).GetString(), window.Visible(), {}};
+      for (const auto& row : window.Item(layout.list).Rows()) report.rows.emplace_back(CStringA(row.at(0)).GetString());
+      reports.push_back(report);
+    }
   }
   return reports;
 }

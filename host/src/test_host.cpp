@@ -350,7 +350,7 @@ TestHost::Answer TestHost::Dispatch(DataSet* set, DataSet& hostSet, const Reques
     case ReadData:
       if (i.form == DataForm::Int) return Answer::Int(i.value);
       return Answer::Raw(i.DataBytes());
-    case GetValueText: return Answer::Text(std::to_string(i.value));
+    case GetValueText: return Answer::Text(i.valueText.value_or(std::to_string(i.value)));
     case WriteData:
       if (r.sentSize == -1) {
         i.form = DataForm::Int;

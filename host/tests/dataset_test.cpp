@@ -29,6 +29,7 @@ host::Item EveryAttribute() {
   item.prefixes = {"p1"};
   item.valueTexts = {"v1"};
   item.formats = {{12, "1.2 bar"}};
+  item.valueText = " 12.5 ";
   item.verticalInput = 21;
   item.horizontalInput = 22;
   item.editing = 1;
@@ -69,6 +70,7 @@ TEST(DataSetJson, EveryAttributeOfAnItemLoadsBackAsSaved) {
   EXPECT_EQ(b.prefixes, a.prefixes);
   EXPECT_EQ(b.valueTexts, a.valueTexts);
   EXPECT_EQ(b.formats, a.formats);
+  EXPECT_EQ(b.valueText, a.valueText);
   EXPECT_EQ(b.verticalInput, a.verticalInput);
   EXPECT_EQ(b.horizontalInput, a.horizontalInput);
   EXPECT_EQ(b.editing, a.editing);

@@ -33,19 +33,25 @@ bool CVekItemReport::HoldsMessage() const {
          std::any_of(itemMessages_.begin(), itemMessages_.end(), [](const CString& m) { return !m.IsEmpty(); });
 }
 
+BOOL CVekItemReport::OnInitDialog() {
+  CVekReport::OnInitDialog();
+  ListMessages();
+  return TRUE;
+}
+
 // Every block ends with an empty row. An item of a report of maps gets a message only when it
 // is named, so every item with a message is listed.
-void CVekItemReport::Rebuild() {
-  if (!GetSafeHwnd()) return;
+void CVekItemReport::ListMessages() {
   List()->DeleteAllItems();
-  if (!HoldsMessage()) {
-    ShowWindow(SW_HIDE);
-    return;
-  }
   if (!generalMessage_.IsEmpty()) AppendRows(generalMessage_ + L"\n");
   for (int i = 0; i < ItemCount(); ++i)
     if (!ItemMessage(i).IsEmpty()) AppendRows(ItemName(i) + L"\n" + ItemMessage(i) + L"\n");
-  ShowAndEnable();
+}
+
+void CVekItemReport::Rebuild() {
+  if (!GetSafeHwnd()) return;
+  ListMessages();
+  UpdateVisibility();
 }
 
 void CVekItemReport::UpdateVisibility() {

@@ -223,7 +223,7 @@ TEST_F(ItemReportTest, AReportOfNoItemTakesOnlyTheGeneralMessage) {
   EXPECT_THAT(host.Requests(GetDataLabel), IsEmpty());
 }
 
-TEST_F(ItemReportTest, MessagesSetBeforeTheWindowExistsAreListedAtTheNextChange) {
+TEST_F(ItemReportTest, MessagesSetBeforeTheWindowExistsAreListedOnceItExists) {
   MeasurementReport report(&ctx, kVariables);
   report.SetMessage(-1, L"general");
   report.SetMessage(1, L"before");
@@ -232,6 +232,9 @@ TEST_F(ItemReportTest, MessagesSetBeforeTheWindowExistsAreListedAtTheNextChange)
 
   ASSERT_TRUE(report.Create(kItemReportDialog));
   EXPECT_FALSE(Visible(report));
+  report.UpdateVisibility();
+  EXPECT_TRUE(Visible(report));
+  EXPECT_THAT(Rows(report), ElementsAre("general", "", "OIL PRESSURE", "before", ""));
   report.SetMessage(3, L"after");
   EXPECT_THAT(Rows(report), ElementsAre("general", "", "OIL PRESSURE", "before", "", "THROTTLE", "after", ""));
   EXPECT_EQ(platform::Ui(report).Text(), L"Inputs configuration errors ECU");

@@ -2,12 +2,17 @@
 // translations listed after the English originals so that they win.
 #include "common_dialogs.h"
 #include "common_strings.h"
+#include "dialogs.h"
 #include "platform/module_entry.h"
 #include "runtime/plugin_version.h"
 #include "string_table.h"
 
 namespace {
 const platform::VersionResource kVersion = PluginVersion(1, 4, kFrenchFrance);
-const platform::ModuleResources kResources{{&common::kStrings, &common::kDisplayResetStrings, &wibrox::kStrings, &common::kFrenchStrings, &common::kFrenchDisplayResetStrings, &wibrox::kFrenchStrings}, {&common::kDialogs, &common::kFrenchDialogs}, &kVersion};
+const platform::ModuleResources kResources{
+    {&common::kStrings, &common::kDisplayResetStrings, &wibrox::kStrings, &wibrox::kOutputNames, &common::kFrenchStrings,
+     &common::kFrenchDisplayResetStrings, &wibrox::kFrenchStrings, &wibrox::kFrenchOutputNames},
+    {&common::kDialogs, &wibrox::kDialogs, &common::kFrenchDialogs, &wibrox::kFrenchDialogs},
+    &kVersion};
 platform::ResourceEntry entry(kResources);
 }  // namespace

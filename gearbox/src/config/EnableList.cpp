@@ -2,19 +2,10 @@
 
 #include "config/GearboxConfig.h"
 #include "core/CVekGeaContext.h"
-#include "runtime/ConfigTokenizer.h"
-#include "runtime/name_keywords.h"
 #include "runtime/type_codes.h"
 #include "runtime/value_list.h"
 
 namespace {
-
-// The array of the item that the names of a name keyword go to.
-NameArray& NamesOf(EnableItem& item, const CStringA& keyword) {
-  if (keyword == "FNC") return item.fncNames;
-  if (keyword == "SUP") return item.supNames;
-  return item.datNames;
-}
 
 int ParseItems(MachineContext& ctx, ConfigTokenizer& tokenizer, EnableList& list) {
   CStringA token;
@@ -23,8 +14,8 @@ int ParseItems(MachineContext& ctx, ConfigTokenizer& tokenizer, EnableList& list
     if (token == "CN0") {
       if (list.empty()) list.push_back(std::make_unique<EnableItem>());
       if (!ParseValueList(tokenizer, token, ctx, list.back()->value)) return 0;
-    } else if (token == "FNC" || token == "SUP" || token == "DAT") {
-      if (list.empty() || !ParseName(ctx, tokenizer, token, NamesOf(*list.back(), token))) return 0;
+    } else if (IsEnableNameKeyword(token)) {
+      if (list.empty() || !ParseEnableName(ctx, tokenizer, token, *list.back())) return 0;
     } else {
       return 0;
     }
@@ -32,23 +23,13 @@ int ParseItems(MachineContext& ctx, ConfigTokenizer& tokenizer, EnableList& list
   return 1;
 }
 
-void SendAll(MachineContext& ctx, std::int32_t code, const NameArray& names, std::int32_t value) {
-  for (const CStringA& name : names) SendIntRequest(ctx, code, name, value);
-}
-
 }  // namespace
 
 int ParseEnableList(MachineContext& ctx, ActionBlock& text, EnableList& list) {
   list.clear();
-  const char* bytes = static_cast<const char*>(text.data);
-  bool terminated = text.size >= 1 && bytes && bytes[text.size - 1] == '\0';
-  if (!terminated) {
-    if (text.data) FreeBlockData(text);
-    return 0;
-  }
-  ConfigTokenizer tokenizer(bytes, static_cast<std::size_t>(text.size));
-  FreeBlockData(text);
-  if (ParseItems(ctx, tokenizer, list)) return 1;
+  std::optional<ConfigTokenizer> tokenizer = TokenizeHostText(text);
+  if (!tokenizer) return 0;
+  if (ParseItems(ctx, *tokenizer, list)) return 1;
   list.clear();
   return 0;
 }
@@ -64,9 +45,5 @@ std::int32_t EnableValue(const CVekGeaContext& ctx) {
 
 void ApplyEnableList(CVekGeaContext& ctx) {
   std::int32_t value = EnableValue(ctx);
-  for (const auto& item : ctx.enableList) {
-    SendAll(ctx, EnableFncItem, item->fncNames, value);
-    SendAll(ctx, EnableSupItem, item->supNames, value);
-    SendAll(ctx, SetDataEnabled, item->datNames, value);
-  }
+  for (const auto& item : ctx.enableList) SwitchEnableNames(ctx, *item, value);
 }

@@ -10,14 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/host_access.h"
+#include "runtime/enable_names.h"
 #include "runtime/host_action.h"
 
 class CVekGeaContext;
 
-struct EnableItem {
+struct EnableItem : EnableNames {
   std::int32_t value = 0;  // the CN0 value list; the gearbox does not use it
-  NameArray fncNames, supNames, datNames;
 };
 
 using EnableList = std::vector<std::unique_ptr<EnableItem>>;

@@ -39,6 +39,7 @@ struct Item {
   std::string label, comment;
   std::vector<std::string> titles, help, prefixes, valueTexts;
   std::map<std::int32_t, std::string> formats;  // FormatValue: raw value -> text (else decimal)
+  std::optional<std::string> valueText;         // GetValueText (else the int value in decimal)
   std::int32_t verticalInput = -1, horizontalInput = -1;
   std::int32_t editing = 0;
   std::vector<std::uint16_t> editWords;

@@ -3,11 +3,14 @@
 #include "common_dialogs.h"
 #include "common_strings.h"
 #include "platform/module_entry.h"
+#include "report_dialogs.h"
 #include "runtime/plugin_version.h"
 #include "string_table.h"
 
 namespace {
 const platform::VersionResource kVersion = PluginVersion(1, 4, kFrenchFrance);
-const platform::ModuleResources kResources{{&common::kStrings, &plovar::kStrings, &common::kFrenchStrings, &plovar::kFrenchStrings}, {&common::kDialogs, &common::kFrenchDialogs}, &kVersion};
+const platform::ModuleResources kResources{
+    {&common::kStrings, &plovar::kStrings, &common::kFrenchStrings, &plovar::kFrenchStrings},
+    {&common::kDialogs, &plovar::kReportDialogs, &common::kFrenchDialogs, &plovar::kFrenchReportDialogs}, &kVersion};
 platform::ResourceEntry entry(kResources);
 }  // namespace

@@ -10,8 +10,8 @@
 //   (empty row)
 //
 // The window hides itself when no message is left and shows itself after each change that
-// leaves one; its buttons only hide it. Messages set before the window exists are kept and
-// listed at the next change once it exists.
+// leaves one; its buttons only hide it. Messages set before the window exists are kept: the
+// window lists them from its creation on, hidden until the next change or UpdateVisibility.
 //
 // How a plug-in derives its report from it:
 //
@@ -47,6 +47,8 @@ class CVekItemReport : public CVekReport {
   enum class OnGeneralMessage { ClearItems, KeepItems };
   using NameReader = std::function<CString(int index)>;
 
+  // Lists the messages already set; the window stays hidden.
+  BOOL OnInitDialog() override;
   // Nothing without a window; shows and enables it when a message is set, else hides it.
   void UpdateVisibility();
 
@@ -75,6 +77,7 @@ class CVekItemReport : public CVekReport {
 
   bool IsItem(int index) const { return index >= 0 && index < ItemCount(); }
   bool HoldsMessage() const;
+  void ListMessages();
   void Rebuild();
 
   const OnGeneralMessage form_;

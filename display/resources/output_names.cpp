@@ -1,0 +1,88 @@
+#include "string_table.h"
+
+namespace wibrox {
+
+// 20000 + 100 x family + index for a configuration code, 21000 + ... for the asynchronous form of
+// a positive twin output.
+const platform::StringTable kOutputNames = {
+    {20000, L"Command not used or negative part of a twin command"},
+
+    {20100, L"On-Off fixed state command"},
+    {20101, L"On-Off programmable command"},
+    {20102, L"On-Off FISA fuel low pressure pump command"},
+    {20104, L"Overshoots alarm command"},
+    {20110, L"On-Off paddle-shift gearbox Up valve command"},
+    {20111, L"On-Off paddle-shift gearbox Down valve command"},
+    {20112, L"On-Off air compressor command"},
+
+    {20200, L"On-Off programmable twin command positive output"},
+    {20201, L"Intake air stepper motor phase A twin command positive output"},
+    {20202, L"Intake air stepper motor phase A twin command negative output"},
+    {20203, L"Intake air stepper motor phase B twin command positive output"},
+    {20204, L"Intake air stepper motor phase B twin command negative output"},
+
+    {20300, L"PWM programmable command"},
+    {20301, L"Software PWM programmable command"},
+    {20302, L"Intake camshaft PWM command (bank 1)"},
+    {20303, L"Intake camshaft PWM command (bank 2)"},
+    {20304, L"Exhaust camshaft PWM command (bank 1)"},
+    {20305, L"Exhaust camshaft PWM command (bank 2)"},
+    {20306, L"Fuel pressure PWM command (bank 1)"},
+    {20307, L"PWM turbo pressure command (bank 1)"},
+    {20308, L"PWM turbo pressure command (bank 2)"},
+    {20309, L"PWM turbo pressure command (sequential)"},
+    {20313, L"Intake camshaft advancing PWM command (bank 1)"},
+    {20314, L"Intake camshaft advancing PWM command (bank 2)"},
+    {20315, L"Exhaust camshaft advancing PWM command (bank 1)"},
+    {20316, L"Exhaust camshaft advancing PWM command (bank 2)"},
+    {20317, L"Intake camshaft delaying PWM command (bank 1)"},
+    {20318, L"Intake camshaft delaying PWM command (bank 2)"},
+    {20319, L"Exhaust camshaft delaying PWM command (bank 1)"},
+    {20320, L"Exhaust camshaft delaying PWM command (bank 2)"},
+    {20321, L"PWM turbo loop servo command (bank 1)"},
+    {20322, L"PWM turbo loop servo command (bank 2)"},
+    {20323, L"PWM turbo loop servo command (sequential)"},
+    {20324, L"Fuel pressure PWM command (bank 2)"},
+
+    {20400, L"PWM programmable twin command positive output"},
+    {20401, L"Proportionnal valve PWM twin command positive output"},
+    {20402, L"Fuel pressure PWM twin command positive output"},
+    {20403, L"Intake camshaft PWM twin command positive output (bank 1)"},
+    {20404, L"Intake camshaft PWM twin command positive output (bank 2)"},
+    {20405, L"Exhaust camshaft PWM twin command positive output (bank 1)"},
+    {20406, L"Exhaust camshaft PWM twin command positive output (bank 2)"},
+    {20407, L"Intake air proportional valve PWM twin command positive output"},
+    {20408, L"Fly by wire PWM twin command positive synchronous output (bank 1)"},
+    {20409, L"Fly by wire PWM twin command positive synchronous output (bank 2)"},
+    {20410, L"Position setting electric motor PWM twin command positive synchronous output (motor 1)"},
+    {20411, L"Position setting electric motor PWM twin command positive synchronous output (motor 2)"},
+    {20416, L"Turbo servo loop PWM twin command positive synchronous output (bank 1)"},
+    {20417, L"Turbo servo loop PWM twin command positive synchronous output (bank 2)"},
+    {20418, L"Turbo servo loop PWM twin command positive synchronous output (sequential)"},
+    {20422, L"H-Bridge PWM twin command positive synchronous output 1"},
+    {20424, L"H-Bridge PWM twin command positive synchronous output 2"},
+    {20426, L"Valve lift loop PWM twin command positive synchronous output 1"},
+    {20428, L"Valve lift loop PWM twin command positive synchronous output 2"},
+
+    {21408, L"Fly by wire PWM twin command positive asynchronous output (bank 1)"},
+    {21409, L"Fly by wire PWM twin command positive asynchronous output (bank 2)"},
+    {21410, L"Position setting electric motor PWM twin command positive asynchronous output (motor 1)"},
+    {21411, L"Position setting electric motor PWM twin command positive asynchronous output (motor 2)"},
+    {21416, L"Turbo servo loop PWM twin command positive asynchronous output (bank 1)"},
+    {21417, L"Turbo servo loop PWM twin command positive asynchronous output (bank 2)"},
+    {21418, L"Turbo servo loop PWM twin command positive asynchronous output (sequential)"},
+    {21422, L"H-Bridge PWM twin command positive asynchronous output 1"},
+    {21424, L"H-Bridge PWM twin command positive asynchronous output 2"},
+    {21426, L"Valve lift loop PWM twin command positive asynchronous output 1"},
+    {21428, L"Valve lift loop PWM twin command positive asynchronous output 2"},
+
+    {20500, L"Angular programmable command"},
+    {20501, L"Revcounter command"},
+    {20600, L"Angular programmable twin command positive output"},
+    {20700, L"Engine synchronous programmable command"},
+    {20701, L"Engine synchronous fuel pressure command (bank 1)"},
+    {20702, L"Engine synchronous fuel pressure command (bank 2)"},
+    {20800, L"Engine synchronous programmable twin command positive output"},
+};
+
+}  // namespace wibrox
