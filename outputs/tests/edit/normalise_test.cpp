@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "edit_fixture.h"
+#include "edit_resource.h"
 
 namespace outputs_test {
 namespace {
@@ -37,12 +38,20 @@ class Normalise : public EditTest {
   std::string Map() const { return Map1Of("CMD_OUT"); }
 };
 
+// After a setting whose transfers were all reported, the normalisation's own send is reported
+// too: it ends nothing, the normalisation having ended already.
 TEST_F(Normalise, AnOnOffCommandsDataAreAtMost1) {
   StartWith(Unset(Record(0x1001, 0x8000)), {0, 1, 2, 7, 65535, 1});
+  desktop.AddStep([](CWnd& dialog) {
+    Ui(dialog).Item(IDC_PUSH_PULL_MODE).Click();  // push-pull off: the record changes and is sent
+    Ui(dialog).Item(IDOK).Click();
+  });
+  BeginSetting(SettingsOf("CMD_OUT"));
+  host.ClearLog();
   const std::string action = BeginNormalise(Map());
   EXPECT_THAT(Writes(Map()), ElementsAre(MapWithData({0, 1, 1, 1, 1, 1})));
   EXPECT_THAT(Sends(), ElementsAre(Map()));
-  EXPECT_THAT(Ended(), ElementsAre(action)) << "once: the transfer's report that follows ends nothing";
+  EXPECT_THAT(Ended(), ElementsAre(action));
   EXPECT_THAT(BoxTexts(), IsEmpty());
 }
 
