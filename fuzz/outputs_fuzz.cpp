@@ -1,7 +1,9 @@
 // The outputs plug-in on a host whose replies the input chooses (host/fuzz_host.h): the run, the
-// phase-map notices, live texts, save queries, closes and runs again in the order the input
-// gives, then the save query and the close. The data set is one of the builder's tables or one
-// of the examples, on an older machine (below 8) when its own number is one.
+// phase-map notices, live texts, the edit actions with their transfer reports and cancels, save
+// queries, closes and runs again in the order the input gives, then the save query and the
+// close. An edit dialog is confirmed or cancelled as the input says. The data set is one of the
+// builder's tables or one of the examples, on an older machine (below 8) when its own number is
+// one.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,6 +11,8 @@
 
 #include "host/fuzz_host.h"
 #include "host/outputs_host.h"
+#include "platform/msgbox.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -52,8 +56,14 @@ struct Call {
   std::string argument;
 };
 
+// The edit actions and the host objects they target.
+const std::pair<const char*, std::string> kActionTargets[] = {
+    {"SETCMD_SET", SettingsOf("CMD_PWM")},  {"SETCMD_MAP1", Map1Of("CMD_PWM")},
+    {"SETCMD_MPC", kPhaseMapMpc},           {"SETCMD_PID", "MAP_ELMOT_INTC_0"},
+    {"SETCMD_THR", SettingsOf("CMD_THROTTLE")}, {"NORCMD_MAP1", Map1Of("CMD_PWM")}};
+
 // The exports the input may call after the run, with the argument the host gives each.
-const std::array<Call, 10> kCalls = {{{"VALMPCCMD", kPhaseMapMpc},
+const std::array<Call, 21> kCalls = {{{"VALMPCCMD", kPhaseMapMpc},
                                       {"VALMPCCMD", Map2Of("CMD_MPC")},
                                       {"VALMPDCMD", kPhaseMapMpd},
                                       {"VALMPDCMD", Map2Of("CMD_MPD")},
@@ -62,6 +72,17 @@ const std::array<Call, 10> kCalls = {{{"VALMPCCMD", kPhaseMapMpc},
                                       {"SAVSETCMD", kCommandTable},
                                       {"CLSSETCMD", kCommandTable},
                                       {"RUNSETCMD", kCommandTable},
+                                      {"DEBSETCMD", "SETCMD_SET"},
+                                      {"DEBSETCMD", "SETCMD_MAP1"},
+                                      {"DEBSETCMD", "SETCMD_MPC"},
+                                      {"DEBSETCMD", "SETCMD_PID"},
+                                      {"DEBSETCMD", "SETCMD_THR"},
+                                      {"CTOSETCMD", "CTOCMD_CMD_PWM"},
+                                      {"NORSETCMD", "NORCMD_MAP1"},
+                                      {"FEMSETCMD", "CMD_PWM"},
+                                      {"ERRSETCMD", "CMD_PWM"},
+                                      {"FEMSETCMD", "CMD_THROTTLE_N"},
+                                      {"RSTSETCMD", "SETCMD_SET"},
                                       {"", ""}}};  // a live text
 
 // The live texts, each with an identifier and a raw value of the input.
@@ -90,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host::fuzz::Session session(data, size);
   host::Plugin& kestun = host::fuzz::LoadedPlugin("Kestun");
   host::DataSet set = Bases()[session.input.Byte() % Bases().size()];
+  for (const auto& [action, target] : kActionTargets) set.actionTargets[action] = target;
   set.machine.number = host::fuzz::NextMachine(set.machine.number < 8);
   const std::int32_t machine = set.machine.number;
   session.host.AddMachine(set);
@@ -99,6 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.Call(kestun, "RUNSETCMD", machine, kCommandTable);
   for (int i = 0; i < kMostCalls && !session.input.Ended(); ++i) {
     const Call& call = kCalls[session.input.Byte() % kCalls.size()];
+    // The dialog a begin opens is confirmed when the input says so, else cancelled.
+    if (session.input.Byte() & 1)
+      session.desktop.AddStep([](CWnd& dialog) { platform::Ui(dialog).Item(IDOK).Click(); });
     if (*call.exportName) session.Call(kestun, call.exportName, machine, call.argument);
     else LiveText(session, kestun, machine);
   }
