@@ -346,15 +346,26 @@ TEST_F(Actions, TheThirtyThirdCommandIsEditedAndItsTransferCounted) {
 
 // Before any command is edited, every command must be known and received; the refusal names
 // the command that is not.
-class Readiness : public EditTest, public ::testing::WithParamInterface<std::pair<Words, const char*>> {};
+struct NotReady {
+  Words record;
+  std::uint32_t accessWord;  // of its variable: 0, no configuration item, leaves it unchecked
+  const char* message;
+};
+
+class Readiness : public EditTest, public ::testing::WithParamInterface<NotReady> {};
 
 TEST_P(Readiness, ACommandNotReadyRefusesEveryEdit) {
   OutputsSetup setup = Pwm();
-  Command other{"CMD_OTHER", GetParam().first};
+  Command other{"CMD_OTHER", GetParam().record};
   other.label = "Other output";
   setup.Add(other);
-  Start(setup);
-  const std::string refusal = std::string("ECU 8\nOther output\n") + GetParam().second;
+  Load(setup);
+  Item("CMD_OTHER").accessWord = static_cast<std::int32_t>(GetParam().accessWord);
+  behaviour.emplace(host, kestun, machine, host::HostTimings{});
+  Run();
+  desktop.ClearBoxes();
+  host.ClearLog();
+  const std::string refusal = std::string("ECU 8\nOther output\n") + GetParam().message;
   BeginSetting(SettingsOf("CMD_PWM"));
   BeginRevCounter("CMD_PWM");
   EXPECT_THAT(BoxTexts(), ElementsAre(refusal, refusal));
@@ -371,9 +382,41 @@ Words Longer() {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, Readiness,
-    ::testing::Values(std::pair<Words, const char*>{Longer(),
-                                                    "VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be "
-                                                    "saved:\nCommand table format unknown\nAction canceled"}));
+    ::testing::Values(NotReady{Longer(), 0x80000000u,
+                               "VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nCommand table "
+                               "format unknown\nAction canceled"},
+                      NotReady{Unset(Record(0x2000, 0x8000, 250)), 0,
+                               "The data to be tuned has not been received from the machine\n\nThe setting can not be "
+                               "done yet"}));
+
+// A configuration whose run failed refuses every begin with its major error.
+TEST_F(Actions, AConfigurationThatFailedRefusesTheBegins) {
+  OutputsSetup setup = Pwm();
+  setup.commands.erase(setup.commands.begin() + 1);  // no second synchronous-injection command
+  Load(setup);
+  behaviour.emplace(host, kestun, machine, host::HostTimings{});
+  Run();
+  desktop.ClearBoxes();
+  host.ClearLog();
+  BeginSetting(SettingsOf("CMD_PWM"));
+  BeginNormalise(Map1Of("CMD_PWM"));
+  const std::string refusal = std::string("ECU 8\n") + kMajorError;
+  EXPECT_THAT(BoxTexts(), ElementsAre(refusal, refusal));
+  EXPECT_THAT(Ended(), ElementsAre("SETCMD_1", "NORCMD_1"));
+}
+
+// The caption is the label of the output's variable, or "Auxiliary output configuration" when
+// the host cannot give it.
+TEST_F(Actions, ASettingsCaptionWithoutLabel) {
+  Start(Pwm());
+  host.Fail(GetDataLabel, ResultDataError, "CMD_PWM");
+  Step([](Ui dialog) {
+    EXPECT_EQ(dialog.Text(), L"Auxiliary output configuration ECU 8");
+    dialog.Item(IDCANCEL).Click();
+  });
+  BeginSetting(SettingsOf("CMD_PWM"));
+  EXPECT_THAT(BoxTexts(), ElementsAre(kDataError));
+}
 
 }  // namespace
 }  // namespace outputs_test
