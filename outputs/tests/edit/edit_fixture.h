@@ -52,20 +52,6 @@ class EditTest : public OutputsTest {
   }
   void Call(const std::string& exportName, const std::string& argument) { behaviour->Call(exportName, argument); }
 
-  // A step of the user in the dialog open then.
-  void Step(std::function<void(Ui)> step) {
-    desktop.AddStep([step](CWnd& dialog) { step(Ui(dialog)); });
-  }
-  // A step of the host while a dialog is open.
-  void HostStep(std::function<void()> step) {
-    desktop.AddStep([step](CWnd&) { step(); });
-  }
-
-  std::vector<std::string> Ended() const {
-    std::vector<std::string> names;
-    for (const auto& r : host.Requests(EndAction)) names.push_back(r.name);
-    return names;
-  }
   // The records written to a variable, in order.
   std::vector<Words> Writes(const std::string& variable) const {
     std::vector<Words> words;
