@@ -1,11 +1,9 @@
 #include "peakhold/PeakHoldParameters.h"
 
-#include <algorithm>
-
 #include "core/CVekCmdContext.h"
 
 namespace {
-std::uint16_t Word(std::uint32_t value) { return static_cast<std::uint16_t>(std::min<std::uint32_t>(value, 0xFFFF)); }
+std::uint16_t Word(std::uint32_t value) { return Saturated(value, 0xFFFF); }
 }  // namespace
 
 PeakHoldParameters MakePeakHoldParameters(const PeakHoldLimitSet& limits, std::uint16_t duration,

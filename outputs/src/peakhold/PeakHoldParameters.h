@@ -40,6 +40,10 @@ constexpr std::uint32_t BringInto(std::uint32_t value, std::uint32_t minimum, st
 constexpr std::uint32_t RoundDownToStep(std::uint32_t value, std::uint32_t step) {
   return step == 0 ? value : value / step * step;
 }
+// The value, or the largest when it is above: a limit as the words of a record hold it.
+constexpr std::uint16_t Saturated(std::uint32_t value, std::uint32_t largest) {
+  return static_cast<std::uint16_t>(value < largest ? value : largest);
+}
 // A current brought into its bounds and held within the 15 bits of a current word.
 constexpr std::uint32_t BringCurrentInto(std::uint32_t current, std::uint32_t minimum, std::uint32_t maximum) {
   const std::uint32_t bounded = BringInto(current, minimum, maximum);

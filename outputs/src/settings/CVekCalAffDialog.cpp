@@ -1,6 +1,7 @@
 #include "settings/CVekCalAffDialog.h"
 
 #include <algorithm>
+#include <array>
 
 #include "actions/EditAction.h"
 #include "actions/EditActions.h"
@@ -68,15 +69,23 @@ std::uint32_t HardwareOf(const std::vector<std::int32_t>& descriptor) {
   return descriptor.size() > kDescriptorHardware ? static_cast<std::uint32_t>(descriptor[kDescriptorHardware]) : 0;
 }
 
-std::uint16_t Saturated(std::uint32_t value, std::uint32_t largest) {
-  return static_cast<std::uint16_t>(std::min(value, largest));
-}
-
 CButton* Button(CWnd& dialog, int id) { return static_cast<CButton*>(dialog.GetDlgItem(id)); }
 CComboBox* Combo(CWnd& dialog, int id) { return static_cast<CComboBox*>(dialog.GetDlgItem(id)); }
 
 void Show(CWnd& dialog, int id, bool shown) { dialog.GetDlgItem(id)->ShowWindow(shown ? SW_SHOW : SW_HIDE); }
 void Enable(CWnd& dialog, int id, bool enabled) { dialog.GetDlgItem(id)->EnableWindow(enabled ? TRUE : FALSE); }
+
+// The mode's check box of an output that is not slaved: forced on by the hardware or the code,
+// left to the user, or showing what the partner has.
+ModeCheck CheckOfMode(Mode mode, std::uint32_t hardware, std::uint32_t needs, std::uint16_t code, std::uint16_t w7,
+                      bool partnerComplete, std::uint32_t partnerHardware, std::uint16_t partnerW7) {
+  if (!(hardware & mode.Both()))
+    return {partnerComplete && (partnerHardware & mode.Both()) && (partnerW7 & mode.Both()), false, false};
+  if (code == kUnusedCode && (!partnerComplete || (partnerHardware & mode.Both())))
+    return {(w7 & mode.forced) != 0, false, false};
+  if ((needs | hardware) & mode.forced) return {true, false, true};
+  return {(w7 & mode.Both()) != 0, true, true};
+}
 
 // The warning the dialog gives when it opens on a twin that cannot work, without machine title.
 void WarnTwin(std::uint32_t first) {
@@ -161,9 +170,7 @@ void CVekCalAffDialog::PrepareRecord() {
   r[kRecordMode] = static_cast<std::uint16_t>(w7);
   if (w7 & kPeakHold.Both()) BoundPeakHoldWords();
   else std::fill(r.begin() + kRecordPeakDuration, r.end(), std::uint16_t{0});
-  SetParameterRange();
-  value = static_cast<int>(BringInto(r[kRecordParameter], static_cast<std::uint32_t>(minimum),
-                                     static_cast<std::uint32_t>(maximum)));
+  TakeRecordsParameter();
   SetStructureMarks(r);
 }
 
@@ -194,6 +201,13 @@ void CVekCalAffDialog::DefaultPeakHoldWords(std::vector<std::uint16_t>& words) c
 void CVekCalAffDialog::SetParameterRange() {
   minimum = static_cast<std::int32_t>(std::min(Query(kQueryParameterMin, record[kRecordCode]), kLargestParameter));
   maximum = static_cast<std::int32_t>(std::min(Query(kQueryParameterMax, record[kRecordCode]), kLargestParameter));
+}
+
+// The edited value: the record's parameter brought into the code's range.
+void CVekCalAffDialog::TakeRecordsParameter() {
+  SetParameterRange();
+  value = static_cast<int>(BringInto(record[kRecordParameter], static_cast<std::uint32_t>(minimum),
+                                     static_cast<std::uint32_t>(maximum)));
 }
 
 void CVekCalAffDialog::DoDataExchange(CDataExchange* dx) {
@@ -311,9 +325,7 @@ void CVekCalAffDialog::FillSlavedCombos() {
 void CVekCalAffDialog::RefreshValueControls() {
   const std::uint16_t w6 = record[kRecordCode];
   const std::uint32_t modes = Query(kQueryModes, w6);
-  SetParameterRange();
-  value = static_cast<int>(BringInto(record[kRecordParameter], static_cast<std::uint32_t>(minimum),
-                                     static_cast<std::uint32_t>(maximum)));
+  TakeRecordsParameter();
   std::uint32_t help = Query(kQueryHelp, w6);
   bool inversion = false;
   if (slaved) {
@@ -344,22 +356,6 @@ void CVekCalAffDialog::RefreshValueControls() {
   shownValue.Format(L"%d", value);
   SetDlgItemText(IDC_PARAMETER, shownValue);
 }
-
-namespace {
-
-// The mode's check box of an output that is not slaved: forced on by the hardware or the code,
-// left to the user, or showing what the partner has.
-ModeCheck CheckOfMode(Mode mode, std::uint32_t hardware, std::uint32_t needs, std::uint16_t code, std::uint16_t w7,
-                      bool partnerComplete, std::uint32_t partnerHardware, std::uint16_t partnerW7) {
-  if (!(hardware & mode.Both()))
-    return {partnerComplete && (partnerHardware & mode.Both()) && (partnerW7 & mode.Both()), false, false};
-  if (code == kUnusedCode && (!partnerComplete || (partnerHardware & mode.Both())))
-    return {(w7 & mode.forced) != 0, false, false};
-  if ((needs | hardware) & mode.forced) return {true, false, true};
-  return {(w7 & mode.Both()) != 0, true, true};
-}
-
-}  // namespace
 
 void CVekCalAffDialog::UpdateModeChecks() {
   const std::uint16_t pw7 = Word(partnerRecord, kRecordMode);

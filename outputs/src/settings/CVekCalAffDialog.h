@@ -79,6 +79,7 @@ class CVekCalAffDialog : public CDialog {
   void BoundPeakHoldWords();
   void DefaultPeakHoldWords(std::vector<std::uint16_t>& words) const;
   void SetParameterRange();
+  void TakeRecordsParameter();
   void InitTwinState();
   void FillFamilyCombos();
   void FillSlavedCombos();
