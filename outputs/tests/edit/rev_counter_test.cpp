@@ -63,7 +63,7 @@ class RevCounter : public EditTest {
 // becomes the rev-counter's, its map inputs and peak-and-hold words cleared, push-pull kept.
 TEST_F(RevCounter, OffersTheCountsWithinTheLimitsAndWritesTheRevCounter) {
   StartWith(Output());
-  Step([this](Ui dialog) {
+  Step([](Ui dialog) {
     EXPECT_EQ(dialog.Text(), L"RPM counter configuration ECU 8");
     EXPECT_EQ(dialog.Item(IDC_REV_GROUP).Text(), L"Output 2");
     EXPECT_EQ(dialog.Item(IDC_REV_NOTE).Text(), kNote);
@@ -82,7 +82,7 @@ TEST_F(RevCounter, OffersTheCountsWithinTheLimitsAndWritesTheRevCounter) {
 // and more follow in numeric order.
 TEST_F(RevCounter, TheChosenCountIsWrittenWhateverItsDigits) {
   StartWith(Output(), 1, 120);
-  Step([this](Ui dialog) {
+  Step([](Ui dialog) {
     EXPECT_EQ(dialog.Item(IDC_REV_PULSES).Entries(), Counts(1, 120));
     EXPECT_TRUE(dialog.Item(IDC_REV_PULSES).Choose(L"105"));
     dialog.Item(IDOK).Click();
@@ -94,7 +94,7 @@ TEST_F(RevCounter, TheChosenCountIsWrittenWhateverItsDigits) {
 // The list ends at the largest count a word holds, also for a maximum of 0xFFFFFFFF.
 TEST_F(RevCounter, TheListEndsAt65535) {
   StartWith(Output(), 65530, -1);
-  Step([this](Ui dialog) {
+  Step([](Ui dialog) {
     EXPECT_EQ(dialog.Item(IDC_REV_PULSES).Entries(), Counts(65530, 65535));
     EXPECT_TRUE(dialog.Item(IDC_REV_PULSES).Choose(L"65535"));
     dialog.Item(IDOK).Click();
