@@ -1,8 +1,9 @@
 // The display plug-in on a host whose replies the input chooses (host/fuzz_host.h): both actions
 // begun and cancelled in the order the input gives, so that the configuration display fills its
 // list from the fuzzed tables, records, labels and value texts and the tuning list from the
-// fuzzed name list and attributes. The data set is the example or one of the builder's; the
-// desktop cancels each window once it is filled.
+// fuzzed name list and attributes, and some of them again while a message box or a window of an
+// earlier one is open. The data set is the example or one of the builder's; the desktop cancels
+// each window once its steps are taken.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "host/display_host.h"
 #include "host/fuzz_host.h"
+#include "platform/msgbox.h"
 
 namespace {
 
@@ -63,6 +65,27 @@ const std::array<std::pair<const char*, const char*>, 6> kCalls = {{{"DEBSETETA"
                                                                     {"RSTSETLST", "SETLST_1"},
                                                                     {"RSTSETETA", "SETETA_2"}}};
 
+// The host may call the plug-in's exports while one of its message boxes is shown or one of its
+// windows waits: each of the first few boxes and waits brings the call the input chooses, if any.
+constexpr int kMostCallsWhileWaiting = 6;
+
+void CallOfTheInput(host::fuzz::Session& session, host::Plugin& wibrox, std::int32_t machine) {
+  const std::size_t choice = session.input.Byte() % (kCalls.size() + 1);
+  if (choice == 0) return;
+  const auto& [exportName, action] = kCalls[choice - 1];
+  wibrox.Call(exportName, machine, action);
+}
+
+void CallWhileWaiting(host::fuzz::Session& session, host::Plugin& wibrox, std::int32_t machine) {
+  for (int i = 0; i < kMostCallsWhileWaiting; ++i) {
+    session.desktop.AnswerNextBox([&session, &wibrox, machine](const platform::MessageBoxInfo& box) {
+      CallOfTheInput(session, wibrox, machine);
+      return platform::MessageBoxDefaultButton(box.type);
+    });
+    session.desktop.AddStep([&session, &wibrox, machine](CWnd&) { CallOfTheInput(session, wibrox, machine); });
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -79,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int32_t machine = set.machine.number;
   session.host.AddMachine(set);
   session.FuzzReplies();
+  CallWhileWaiting(session, wibrox, machine);
 
   session.Call(wibrox, "DEBSETETA", machine, "SETETA_1");
   for (int i = 0; i < kMostCalls && !session.input.Ended(); ++i) {

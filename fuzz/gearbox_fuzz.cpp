@@ -2,7 +2,6 @@
 // few change notices, save queries, closes and runs again in the order the input gives, then
 // the save query and the close. The data set is one of the builder's gearboxes or one of the
 // examples, on an older machine (below 8) when its own number is one.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,19 +32,11 @@ const std::vector<host::DataSet>& Bases() {
   return sets;
 }
 
-struct Call {
-  const char* exportName;
-  const std::string& argument;
-};
-
 // The exports the input may call after the run, with the argument the host gives each.
-const std::array<Call, 7> kCalls = {{{"VALSETGEA", kGearboxMap},
-                                     {"SENSETGEA", kInputsMap},
-                                     {"CMDSETGEA", kCommandsMap},
-                                     {"MAPSETGEA", kDownshiftSpeedMap},
-                                     {"SAVSETGEA", kDescriptor},
-                                     {"CLSSETGEA", kDescriptor},
-                                     {"RUNSETGEA", kDescriptor}}};
+const std::vector<host::fuzz::Call> kCalls = {{"VALSETGEA", kGearboxMap},       {"SENSETGEA", kInputsMap},
+                                              {"CMDSETGEA", kCommandsMap},      {"MAPSETGEA", kDownshiftSpeedMap},
+                                              {"SAVSETGEA", kDescriptor},       {"CLSSETGEA", kDescriptor},
+                                              {"RUNSETGEA", kDescriptor}};
 
 }  // namespace
 
@@ -66,10 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.FuzzReplies();
 
   session.Call(dralen, "RUNSETGEA", machine, kDescriptor);
-  for (int i = 0; i < kMostCalls && !session.input.Ended(); ++i) {
-    const Call& call = kCalls[session.input.Byte() % kCalls.size()];
-    session.Call(dralen, call.exportName, machine, call.argument);
-  }
+  session.CallChosen(dralen, machine, kCalls, kMostCalls);
   session.Call(dralen, "SAVSETGEA", machine, kDescriptor);
   session.Call(dralen, "CLSSETGEA", machine, kDescriptor);
   return 0;

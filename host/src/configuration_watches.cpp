@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "host/banks_host.h"
 #include "host/gearbox_host.h"
 #include "host/inputs_host.h"
 #include "host/outputs_host.h"
@@ -16,8 +17,9 @@ using Watcher = void (*)(TestHost& host, std::int32_t machine, const std::string
 const std::map<std::string, Watcher>& Watchers() {
   static const std::map<std::string, Watcher> watchers = {
       {gearbox::kPlugin, &gearbox::WatchGearboxMaps},
+      {banks::kPlugin, &banks::WatchBankItems},
       {inputs::kPlugin, &inputs::WatchInputsConfiguration},
-      {outputs::kPlugin, &outputs::WatchPhaseMaps},
+      {outputs::kPlugin, &outputs::WatchOutputs},
   };
   return watchers;
 }

@@ -79,6 +79,15 @@ Item WordsItem(std::string name, std::vector<std::uint16_t> words, ItemKind kind
   return item;
 }
 
+Item IntsItem(std::string name, std::vector<std::int32_t> ints) {
+  Item item;
+  item.name = std::move(name);
+  item.kind = ItemKind::Table;
+  item.form = DataForm::Ints;
+  item.ints = std::move(ints);
+  return item;
+}
+
 Item TableItem(std::string name, std::vector<std::uint16_t> wordsAfterSize, ItemKind kind) {
   return WordsItem(std::move(name), WithSizeWord(std::move(wordsAfterSize)), kind);
 }

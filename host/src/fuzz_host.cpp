@@ -214,4 +214,11 @@ void Session::Call(Plugin& plugin, const std::string& exportName, std::int32_t m
   host.RunDeferred();
 }
 
+void Session::CallChosen(Plugin& plugin, std::int32_t machine, const std::vector<fuzz::Call>& calls, int most) {
+  for (int i = 0; i < most && !input.Ended(); ++i) {
+    const fuzz::Call& call = calls[input.Byte() % calls.size()];
+    Call(plugin, call.exportName, machine, call.argument);
+  }
+}
+
 }  // namespace host::fuzz

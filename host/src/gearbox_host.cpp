@@ -153,12 +153,7 @@ DataSet GearboxSetup::Build() const {
   Named(set, ids, unlisted);
 
   d[0] = static_cast<std::int32_t>(d.size() * 4);
-  Item descriptor;
-  descriptor.name = kDescriptor;
-  descriptor.kind = ItemKind::Table;
-  descriptor.form = DataForm::Ints;
-  descriptor.ints = d;
-  Named(set, ids, descriptor);
+  Named(set, ids, IntsItem(kDescriptor, d));
   set.runs.push_back(Run{"Dralen", "RUNSETGEA", kDescriptor, "SAVSETGEA"});
   return set;
 }

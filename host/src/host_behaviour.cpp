@@ -7,10 +7,18 @@ namespace host {
 namespace {
 constexpr std::size_t kPrefix = 3;  // DEB, RST, FEM, ERR
 
+// The exports that report a transfer carry the begin export's group and module, except where a
+// plug-in names them otherwise: the banks' scale-input edit (DEBECHBNK) is told of the transfer
+// of its option word by FEMSETBNK and ERRSETBNK.
+std::string TransferSuffix(const std::string& beginSuffix) {
+  return beginSuffix == "ECHBNK" ? "SETBNK" : beginSuffix;
+}
+
 // The exports of the form void NAME(int32_t machine, int32_t), whose second argument the
 // plug-ins ignore.
 bool TakesTwoInts(const std::string& exportName) {
-  static const char* const kExports[] = {"CONSETGEA", "CONSETSEN", "DECSETSEN", "TIMSETSEN"};
+  static const char* const kExports[] = {"CONSETGEA", "CONSETSEN", "DECSETSEN", "TIMSETSEN",
+                                         "CONSETBNK", "DECSETBNK", "TIMSETBNK"};
   return std::find(std::begin(kExports), std::end(kExports), exportName) != std::end(kExports);
 }
 }  // namespace
@@ -78,7 +86,7 @@ void HostBehaviour::OnSend(const Request& request) {
   if (request.machine != machine_ || running_.empty()) return;
   const Item* item = Set().Find(request.name);
   bool failed = item && (item->transferError != 0 || !item->transferErrorText.empty());
-  std::string answer = (failed ? "ERR" : "FEM") + running_.back().suffix;
+  std::string answer = (failed ? "ERR" : "FEM") + TransferSuffix(running_.back().suffix);
   if (Has(answer)) Call(answer, request.name);
 }
 

@@ -202,7 +202,7 @@ void TestHost::RunDeferred() {
 // the export has returned still counts the notices it came from.
 bool TestHost::Watch(const WatchedItem& watch, Timing timing, Notify notify) {
   if (!watches_.insert(watch).second) return false;
-  On(WriteData, watch.item, [this, watch, timing, notify](const Request& request) {
+  On(watch.write, watch.item, [this, watch, timing, notify](const Request& request) {
     if (request.machine != watch.machine) return;
     int depth = noticeDepth_ + 1;
     if (timing == Timing::Inside) Deliver(watch, notify, depth);
@@ -459,10 +459,12 @@ std::int32_t TestHost::Handle(std::int32_t machine, std::int32_t code, const cha
 }
 
 void TestHost::RunHooks(const Request& request) {
-  std::vector<HookEntry> hooks = hooks_;  // a hook may add hooks
+  // The hooks of this request, taken before any runs: a hook may add or remove hooks.
+  std::vector<HookEntry> hooks;
+  for (const auto& hook : hooks_)
+    if (hook.code == request.code && (!hook.name || *hook.name == request.name)) hooks.push_back(hook);
   for (const auto& hook : hooks) {
     if (stopped_) return;
-    if (hook.code != request.code || (hook.name && *hook.name != request.name)) continue;
     if (hook.timing == Timing::Inside) hook.hook(request);
     else deferred_.emplace_back([run = hook.hook, request] { run(request); });
   }

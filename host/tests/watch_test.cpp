@@ -62,6 +62,20 @@ TEST_F(WatchTest, AWatchRegisteredAgainBringsOneNoticePerWrite) {
   }
 }
 
+// A watch of an item's titles, help texts or state is told of the writes of that part only.
+TEST_F(WatchTest, AWatchOfAPartOfTheItemIsToldOfItsWritesOnly) {
+  host.Watch(WatchedItem{"Hoskel", kMachine, "MAP_A", "TITDATBNK", SetDataTitles}, TestHost::Timing::Inside,
+             Record("Hoskel"));
+  host.Watch(WatchedItem{"Hoskel", kMachine, "MAP_A", "STADATBNK", SetDataState}, TestHost::Timing::Inside,
+             Record("Hoskel"));
+  Write("MAP_A");
+  ActionBlock titles{2, new char[2]{'T', '\0'}};
+  host.Handle(kMachine, SetDataTitles, "MAP_A", &titles);
+  ActionBlock state{-1, new char[4]{}};
+  host.Handle(kMachine, SetDataState, "MAP_A", &state);
+  EXPECT_THAT(notices, ElementsAre("Hoskel TITDATBNK MAP_A", "Hoskel STADATBNK MAP_A"));
+}
+
 TEST_F(WatchTest, EachWatchingPluginAndExportIsToldOnceOfItsMachinesWrites) {
   Watch("Dralen", "MAP_A", "VALSETGEA", TestHost::Timing::Inside);
   Watch("Dralen", "MAP_A", "MAPSETGEA", TestHost::Timing::After);

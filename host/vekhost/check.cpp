@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "host/banks_host.h"
 #include "host/configuration_watches.h"
 #include "host/dataset.h"
 #include "host/desktop.h"
@@ -30,8 +31,21 @@ std::set<HWND> ReportHandles() {
   return handles;
 }
 
+// A plug-in without report window shows what its run wrote: the banks' copies of their map
+// pairs, the scale inputs their rules set, what they sent and the end of a run that failed.
+bool ShowsWrites(const host::Run& run) { return run.plugin == host::banks::kPlugin; }
+
+bool IsWrite(std::int32_t code) {
+  switch (code) {
+    case WriteData: case SetDataTitles: case SetDataHelp: case SetDataState: case SetMapHorizontalInput:
+    case SetMapVerticalInput: case SendData: case EndAction: return true;
+    default: return false;
+  }
+}
+
 // The report windows the run opened, the boxes it showed and the marks it set.
-void PrintOutcome(const host::TestHost& testHost, const host::Desktop& desktop, const std::set<HWND>& before) {
+void PrintOutcome(const host::TestHost& testHost, const host::Desktop& desktop, const std::set<HWND>& before,
+                  bool writes) {
   for (const auto& report : host::ReportWindows()) {
     if (before.count(report.handle)) continue;
     std::printf("  report window \"%s\"%s:\n", report.caption.c_str(), report.visible ? "" : " (hidden)");
@@ -42,6 +56,7 @@ void PrintOutcome(const host::TestHost& testHost, const host::Desktop& desktop, 
     PrintIndented(box.text, "    ");
   }
   for (const auto& request : testHost.Log()) {
+    if (writes && IsWrite(request.code)) std::printf("  %s\n", DescribeRequest(request).c_str());
     if (request.code == SetDataError)
       std::printf("  mark %s: %s\n", request.name.c_str(), request.SentInt() ? "in error" : "correct");
     if (request.code == RefuseSave) std::printf("  save refused\n");
@@ -62,7 +77,7 @@ void RunConfiguration(host::TestHost& testHost, host::Desktop& desktop, host::Pl
   };
   call(run.runExport);
   if (!run.saveExport.empty() && !testHost.Stopped()) call(run.saveExport);
-  PrintOutcome(testHost, desktop, before);
+  PrintOutcome(testHost, desktop, before, ShowsWrites(run));
   testHost.ThrowIfStopped();
   testHost.ClearHooks();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 #include "host/configuration_watches.h"
@@ -50,6 +51,18 @@ bool IsBegin(const std::string& exportName) {
   for (const char* prefix : {"DEB", "CTO", "NOR"})
     if (exportName.rfind(prefix, 0) == 0) return true;
   return false;
+}
+
+// Words separated by blanks, each a 16-bit number: all the words of a table or map.
+std::vector<std::uint16_t> Words16(const std::string& text) {
+  std::vector<std::uint16_t> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) {
+    const int value = Number(word);
+    if (value < 0 || value > 0xFFFF) throw std::runtime_error("not a 16-bit word: " + word);
+    words.push_back(static_cast<std::uint16_t>(value));
+  }
+  return words;
 }
 
 CString Wide(const std::string& text) { return CString(platform::AnsiToWide(text)); }
@@ -219,7 +232,8 @@ class ScenarioRun : public platform::DesktopDriver {
     return true;
   }
 
-  // ITEM VALUE (the item's int value), ITEM.ATTRIBUTE VALUE or machine.FIELD VALUE.
+  // ITEM VALUE (the item's int value), ITEM.ATTRIBUTE VALUE (ITEM.words: all its words, blank
+  // separated) or machine.FIELD VALUE.
   void Set(const std::string& target, const std::string& value) {
     std::size_t dot = target.find('.');
     std::string name = target.substr(0, dot), attribute = dot == std::string::npos ? "value" : target.substr(dot + 1);
@@ -246,6 +260,9 @@ class ScenarioRun : public platform::DesktopDriver {
       item->transferError = Number(value);
     } else if (attribute == "transferErrorText") {
       item->transferErrorText = value;
+    } else if (attribute == "words") {
+      item->form = host::DataForm::Words;
+      item->words = Words16(value);
     } else {
       throw std::runtime_error("no item attribute " + attribute);
     }

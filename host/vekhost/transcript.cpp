@@ -30,6 +30,11 @@ std::string Sent(const host::Request& r) {
   if (r.sent.empty()) return "";
   if (r.sentSize == -1) return " <- " + std::to_string(r.SentInt());
   if (IsText(r.sent)) return " <- " + Quoted(r.sent);
+  if (r.code == SetDataTitles || r.code == SetDataHelp) {
+    std::string out = " <- list:";
+    for (const std::string& text : r.SentList()) out += " \"" + text + "\"";
+    return out;
+  }
   if (r.code == WriteData && r.sent.size() % 2 == 0) {
     std::vector<std::uint16_t> words = r.SentWords();
     std::string out = " <- " + std::to_string(words.size()) + " words:";

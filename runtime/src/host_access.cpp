@@ -152,6 +152,19 @@ int SendIntRequest(MachineContext& ctx, std::int32_t code, const char* name, std
   return Write(ctx, code, name, MakeIntBlock(value));
 }
 
+int SendPairRequest(MachineContext& ctx, std::int32_t code, const char* name, std::int32_t first, std::int32_t second) {
+  const std::int32_t pair[2] = {first, second};
+  return Write(ctx, code, name, MakeBytesBlock(pair, sizeof pair));
+}
+
+int ExchangeIntRequest(MachineContext& ctx, std::int32_t code, const char* name, std::int32_t sent,
+                       std::int32_t& answer) {
+  Reply reply;
+  if (!InOut(ctx, code, name, MakeIntBlock(sent), ReplyForm::Int, reply)) return 0;
+  answer = reply.Int();
+  return 1;
+}
+
 // Machine, host and action.
 
 int FetchMachineTitle(MachineContext& ctx) {

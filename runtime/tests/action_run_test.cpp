@@ -30,6 +30,7 @@ TEST_F(ActionRunTest, EndsItsActionOnceUnderItsOwnName) {
   ctx.actionName = "SETCMD_2";  // a second action has begun meanwhile
   EXPECT_FALSE(run.Ended());
   run.End(ctx);
+  EXPECT_TRUE(run.Ended());
   run.End(ctx);
   EXPECT_TRUE(run.Ended());
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_1"));

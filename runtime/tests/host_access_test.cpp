@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "context_test.h"
 #include "runtime/host_access.h"
@@ -217,6 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](C& c, O&) { return QuerySupervisionItem(c, "SUP_X"); }},
         RequestCase{"QueryDialogItem", QueryDlgItem, "DLG_X", 0, {}, false,
                     [](C& c, O&) { return QueryDialogItem(c, "DLG_X"); }},
+        RequestCase{"SendPairRequest", AddDlgEntry, "DLG_X", 8, 6, true,
+                    [](C& c, O&) { return SendPairRequest(c, AddDlgEntry, "DLG_X", 6, 0); }},
+        RequestCase{"ExchangeIntRequest", FindDlgEntry, "DLG_X", -1, 6, true,
+                    [](C& c, O& o) { return ExchangeIntRequest(c, FindDlgEntry, "DLG_X", 6, o.value); }},
         RequestCase{"WriteSupervisionEnabled", EnableSupItem, "SUP_X", -1, 1, true,
                     [](C& c, O&) { return WriteSupervisionEnabled(c, "SUP_X", 1); }},
         RequestCase{"ReadDataInt", ReadData, "VALUE", 0, {}, true, [](C& c, O& o) { return ReadDataInt(c, "VALUE", o.value); }},
@@ -388,6 +393,22 @@ TEST_F(HostAccessTest, QueriesAnswerTheHostsInt) {
   EXPECT_EQ(QuerySupervisionItem(ctx, "SUP_A"), 0);
   EXPECT_EQ(QueryDialogItem(ctx, "DLG_A"), 1);
   EXPECT_EQ(VariableExists(ctx, "VALUE"), 1);
+}
+
+TEST_F(HostAccessTest, APairTravelsAsTwoIntsAndAnExchangeAnswersTheHostsInt) {
+  host.Set().dlgItems["DLG_A"] = {{4, 2}};
+  std::int32_t answer = 9;
+  EXPECT_EQ(ExchangeIntRequest(ctx, FindDlgEntry, "DLG_A", 4, answer), 1);
+  EXPECT_EQ(answer, 2);
+  EXPECT_EQ(ExchangeIntRequest(ctx, FindDlgEntry, "DLG_A", 5, answer), 1);
+  EXPECT_EQ(answer, -1);
+  EXPECT_EQ(SendPairRequest(ctx, AddDlgEntry, "DLG_A", 5, 0), 1);
+  EXPECT_EQ(host.Set().dlgItems["DLG_A"], (std::map<std::int32_t, std::int32_t>{{4, 2}, {5, 0}}));
+
+  host.FailWithForm(FindDlgEntry, host::WrongForm::IntOfSize4);
+  EXPECT_EQ(ExchangeIntRequest(ctx, FindDlgEntry, "DLG_A", 4, answer), 0);
+  EXPECT_EQ(answer, -1) << "a reply of the wrong form leaves the answer";
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU\nAction canceled\nPandrix internal error"));
 }
 
 TEST_F(HostAccessTest, ARefusedWriteIsFreedByThePlugInAndReported) {

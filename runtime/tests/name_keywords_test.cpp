@@ -19,6 +19,7 @@ class NameKeywordTest : public ContextTest {
   NameKeywordTest() {
     host.Set().fncItems = {{"A", 1}, {"A|B", 1}, {"OFF", 0}};
     host.Set().supItems = {{"S", 1}};
+    host.Set().dlgItems["G"] = {};
     host.Set().Add(host::IntItem("D", 0));
     host.Set().Add(host::IntItem("NOT_CONFIG", 0)).flag12 = 0;
   }
@@ -52,7 +53,9 @@ TEST_F(NameKeywordTest, KeepsTheNamesTheHostAcceptsForTheirKeyword) {
                         {"SUP = A NEXT", {}},
                         {"DAT = D NEXT", {"D"}},
                         {"DAT = NOT_CONFIG NEXT", {}},
-                        {"DAT = UNKNOWN NEXT", {}}};
+                        {"DAT = UNKNOWN NEXT", {}},
+                        {"DLG = G NEXT", {"G"}},
+                        {"DLG = S NEXT", {}}};
   for (const Case& c : cases) {
     const Parsed parsed = Parse(c.text);
     EXPECT_EQ(parsed.result, 1) << c.text;

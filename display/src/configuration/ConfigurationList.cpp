@@ -11,7 +11,13 @@ constexpr std::int32_t kClassOne = 1;
 }  // namespace
 
 ConfigurationList::ConfigurationList(CVekEtaContext& ctx, CListCtrl& list, std::int32_t& rowCount)
-    : sensors(ctx.sensorTable), commands(ctx.commandTable), context_(ctx), list_(list), rowCount_(rowCount) {
+    : sensorWords_(ctx.sensorTable),
+      commandWords_(ctx.commandTable),
+      sensors(sensorWords_),
+      commands(commandWords_),
+      context_(ctx),
+      list_(list),
+      rowCount_(rowCount) {
   for (int entry = 0; entry < sensors.EntryCount(); ++entry) {
     CStringA name;
     ResolveVariableName(context_, sensors.Identifier(entry), name);

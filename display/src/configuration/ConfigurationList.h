@@ -52,6 +52,12 @@ class ConfigurationList {
   // One of the codes.
   bool HasAnyCode(std::initializer_list<std::uint16_t> codes) const;
 
+ private:
+  // The context's tables as this fill found them (before the views over them): a begin of the
+  // display that the host makes while the fill shows a message reads the context's tables again.
+  const std::vector<std::uint16_t> sensorWords_, commandWords_;
+
+ public:
   const SensorConfigTable sensors;
   const CommandConfigTable commands;
   // Each command entry's configuration variable, when its identifier resolves.

@@ -24,15 +24,15 @@ std::int32_t ListMask(MachineContext& ctx, const char* name) {
 
 // The window of one action, the innermost of its kind while its modal loop runs. A begin of the
 // same action while it is open runs a second window over it; once that has closed, the context
-// takes back the window beneath and its action's name before the second action ends, so that the
-// host's cancel of the second leaves the first open and its own cancel closes it. Each action ends
-// once, under its own name.
+// takes back the window beneath, its action's name and its mark (which the host's cancel of the
+// second may have cleared) before the second action ends, so that the host's cancel of the second
+// leaves the first open and its own cancel closes it. Each action ends once, under its own name.
 template <class Dialog>
-void RunActionDialog(CVekEtaContext& ctx, Dialog*& innermost, std::uint32_t captionId) {
+void RunActionDialog(CVekEtaContext& ctx, std::int32_t flag, Dialog*& innermost, std::uint32_t captionId) {
   ActionRun run(ctx.actionName);
   const CString caption = LoadResString(captionId) + L" " + GetMachineTitle(ctx);
   RunActionModal(innermost, std::make_unique<Dialog>(AfxGetMainWnd(), &ctx, caption), run);
-  if (innermost) ctx.actionName = innermost->run->name;
+  if (innermost) ctx.MarkRunning(flag, innermost->run->name);
   run.End(ctx);
 }
 
@@ -55,22 +55,32 @@ bool CVekEtaContext::MayStart(std::int32_t ownFlag, const char* action) {
   return false;
 }
 
+// The start's reads may show a message, during which the host may begin the same action again
+// and see it end: the start then marks its own action again before its window opens, so that it
+// ends under its own name and the host's cancel of it reaches its window.
 void CVekEtaContext::OpenConfigurationDisplay(const char* action) {
   if (!MayStart(action::kDisplay, action)) return;
-  actionFlags = action::kDisplay;
-  actionName = action ? action : "";
+  const CStringA name = action ? action : "";
+  MarkRunning(action::kDisplay, name);
   ReadHostLists();
   ReadConfigTable(listSen, sensorTable);
   ReadConfigTable(listCmd, commandTable);
+  MarkRunning(action::kDisplay, name);
   RunConfigurationDisplay();
 }
 
 void CVekEtaContext::OpenTuningList(const char* action) {
   if (!MayStart(action::kList, action)) return;
-  actionFlags = action::kList;
-  actionName = action ? action : "";
+  const CStringA name = action ? action : "";
+  MarkRunning(action::kList, name);
   ReadHostLists();
+  MarkRunning(action::kList, name);
   RunTuningList();
+}
+
+void CVekEtaContext::MarkRunning(std::int32_t ownFlag, const CStringA& name) {
+  actionFlags = ownFlag;
+  actionName = name;
 }
 
 void CVekEtaContext::ReadHostLists() {
@@ -102,10 +112,10 @@ CStringA CVekEtaContext::FindConfigTable(std::int32_t mask) {
 }
 
 void CVekEtaContext::RunConfigurationDisplay() {
-  RunActionDialog(*this, displayDialog, strings::kConfigurationCaption);
+  RunActionDialog(*this, action::kDisplay, displayDialog, strings::kConfigurationCaption);
 }
 
-void CVekEtaContext::RunTuningList() { RunActionDialog(*this, listDialog, strings::kTuningCaption); }
+void CVekEtaContext::RunTuningList() { RunActionDialog(*this, action::kList, listDialog, strings::kTuningCaption); }
 
 void CVekEtaContext::CancelConfigurationDisplay(const char* action) {
   CancelAction(*this, action::kDisplay, displayDialog, action);

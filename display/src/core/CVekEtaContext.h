@@ -29,6 +29,10 @@ class CVekEtaContext : public MachineContext {
   void CancelConfigurationDisplay(const char* action);
   void CancelTuningList(const char* action);
 
+  // The action of that flag runs under the name: its bit alone is set (a start clears the other
+  // action's).
+  void MarkRunning(std::int32_t ownFlag, const CStringA& name);
+
   // The machine title and the three list masks, read at each action's start.
   void ReadHostLists();
   // The first configuration table whose list mask shares a bit with the mask; "" when none.

@@ -236,6 +236,19 @@ TEST_P(OpenWindow, ASecondBeginOfTheSameActionNestsAndEachEndsItsOwnAction) {
   EXPECT_THAT(BoxTexts(), IsEmpty()) << "an action was left marked running";
 }
 
+TEST_P(OpenWindow, TheHostsCancelOfTheSecondWindowLeavesTheFirstRunningAndCancellable) {
+  HostStep([this] { BeginDisplay("SETETA_2"); });
+  HostStep([this] { Call("RSTSETETA", "SETETA_2"); });
+  HostStep([this] {
+    BeginList("SETLST_1");
+    Call("RSTSETETA", "SETETA_1");
+  });
+  BeginDisplay("SETETA_1");
+  EXPECT_THAT(BoxTexts(), ElementsAre(kBusy, kBusy)) << "the list opened beside the first window";
+  EXPECT_THAT(Ended(), ElementsAre("SETETA_2", "SETLST_1", "SETETA_1"));
+  EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty()) << "the host's cancel did not reach the first window";
+}
+
 TEST_P(OpenWindow, TheListNestsTheSameWay) {
   HostStep([this] { BeginList("SETLST_2"); });
   Step(PressOk);
@@ -251,6 +264,67 @@ TEST_P(OpenWindow, TheListNestsTheSameWay) {
 INSTANTIATE_TEST_SUITE_P(HostTimings, OpenWindow, ::testing::Values(Timing::After, Timing::Inside),
                          [](const auto& param) { return param.param == Timing::After ? "After" : "Inside"; });
 
+// The host begins the display again while a message of the first display's start is shown: a
+// table it cannot give before the window opens, or a label while the window fills.
+class BeginDuringAMessage : public DisplayTest, public ::testing::WithParamInterface<Timing> {
+ protected:
+  void SetUp() override {
+    DisplaySetup setup;
+    setup.items = {host::display::SensorKindTable("TAB_CNFSRNREG", true, "Crankshaft sensor")};
+    setup.outputs = {{"CMD_THROTTLE", 10248, 0, "Throttle"}};
+    Load(setup, host::HostTimings{GetParam(), GetParam()});
+  }
+  void BeginAgainAtTheNextMessage() {
+    desktop.AnswerNextBox([this](const platform::MessageBoxInfo&) {
+      BeginDisplay("SETETA_2");
+      return IDOK;
+    });
+  }
+};
+
+TEST_P(BeginDuringAMessage, BeforeTheWindowOpensTheFirstActionKeepsItsNameAndItsMark) {
+  host.Fail(ReadData, ResultDataError, kCommandTable, 1);
+  BeginAgainAtTheNextMessage();
+  Step(PressOk);                                        // the second action's window
+  HostStep([this] { Call("RSTSETETA", "SETETA_1"); });  // the host cancels the first
+  BeginDisplay("SETETA_1");
+  EXPECT_THAT(Ended(), ElementsAre("SETETA_2", "SETETA_1"));
+  EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty()) << "the host's cancel did not reach the first window";
+}
+
+// The list's start reads the machine's title again, which the host may fail to give.
+TEST_P(BeginDuringAMessage, TheListKeepsItsNameAndItsMarkTheSameWay) {
+  Step(PressOk);
+  BeginList("SETLST_0");  // the context exists
+  host.Fail(GetMachineName, ResultDataError, std::nullopt, 1);
+  desktop.AnswerNextBox([this](const platform::MessageBoxInfo&) {
+    BeginList("SETLST_2");
+    return IDOK;
+  });
+  Step(PressOk);
+  HostStep([this] { Call("RSTSETLST", "SETLST_1"); });
+  BeginList("SETLST_1");
+  EXPECT_THAT(Ended(), ElementsAre("SETLST_0", "SETLST_2", "SETLST_1"));
+  EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty()) << "the host's cancel did not reach the first window";
+}
+
+TEST_P(BeginDuringAMessage, WhileTheWindowFillsItShowsTheTablesOfItsOwnStart) {
+  host.FailWithForm(GetDataLabel, host::WrongForm::EmptyText, std::string("TAB_CNFSRNREG"), 1);
+  BeginAgainAtTheNextMessage();
+  Rows second, first;
+  ReadAndClose(IDC_CONFIGURATION_LIST, second);
+  ReadAndClose(IDC_CONFIGURATION_LIST, first);
+  BeginDisplay("SETETA_1");
+  const Row throttle = {L"Throttle", L"Fly by wire PWM twin command positive synchronous output (bank 1)"};
+  EXPECT_THAT(first, ElementsAre(Row{L"", L"Inductive"}, kEmpty,
+                                 Row{L"Load calculation", L"Throttle angle / RPM (one fly by wire)"}, kEmpty, throttle,
+                                 kEmpty));
+  EXPECT_EQ(second.at(0), Row({L"Crankshaft sensor", L"Inductive"}));
+  EXPECT_THAT(Ended(), ElementsAre("SETETA_2", "SETETA_1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostTimings, BeginDuringAMessage, ::testing::Values(Timing::After, Timing::Inside),
+                         [](const auto& param) { return param.param == Timing::After ? "After" : "Inside"; });
 // The configuration tables: the first table whose list mask matches, a table, with both flags,
 // of class 1 and readable.
 class TableChoice : public DisplayTest {

@@ -5,6 +5,11 @@
 
 namespace {
 
+template <void (*Begin)(CVekGeaContext&, const char*)>
+void BeginCall(std::int32_t machine, const char* name) {
+  BeginExport(theApp, machine, name, Begin);
+}
+
 template <void (*Operation)(CVekGeaContext&, const char*)>
 void ActionExport(std::int32_t machine, const char* name) {
   ContextExport(theApp, machine, [name](CVekGeaContext& ctx) { Operation(ctx, name); });
@@ -17,9 +22,7 @@ void TransferExport(std::int32_t machine, const char* name) {
 
 }  // namespace
 
-// A begin ends its action even on a machine whose configuration never ran: the begin, on a
-// context that is not configured, shows 17014 and ends it.
-VEK_EXPORT void DEBSETGEA(std::int32_t machine, const char* name) { BeginExport(theApp, machine, name, BeginSetAction); }
+VEK_EXPORT void DEBSETGEA(std::int32_t machine, const char* name) { BeginCall<&BeginSetAction>(machine, name); }
 VEK_EXPORT void RSTSETGEA(std::int32_t machine, const char* name) { ActionExport<&EndSetAction>(machine, name); }
 VEK_EXPORT void FEMSETGEA(std::int32_t machine, const char* name) {
   TransferExport<state::kSettingAction, &TransferDoneSet>(machine, name);
@@ -28,7 +31,7 @@ VEK_EXPORT void ERRSETGEA(std::int32_t machine, const char* name) {
   TransferExport<state::kSettingAction, &TransferErrorSet>(machine, name);
 }
 
-VEK_EXPORT void DEBECHGEA(std::int32_t machine, const char* name) { BeginExport(theApp, machine, name, BeginEchAction); }
+VEK_EXPORT void DEBECHGEA(std::int32_t machine, const char* name) { BeginCall<&BeginEchAction>(machine, name); }
 VEK_EXPORT void RSTECHGEA(std::int32_t machine, const char* name) { ActionExport<&EndEchAction>(machine, name); }
 VEK_EXPORT void FEMECHGEA(std::int32_t machine, const char* name) {
   TransferExport<state::kScaleAction, &TransferDoneSet>(machine, name);

@@ -94,6 +94,8 @@ struct DataSet {
 Item IntItem(std::string name, std::int32_t value);
 Item TableItem(std::string name, std::vector<std::uint16_t> wordsAfterSize, ItemKind kind = ItemKind::Table);
 Item WordsItem(std::string name, std::vector<std::uint16_t> words, ItemKind kind = ItemKind::Table);
+// A table of 32-bit ints, all of them (element 0 holds the size in bytes).
+Item IntsItem(std::string name, std::vector<std::int32_t> ints);
 Item TextItem(std::string name, std::string text);
 std::vector<std::uint16_t> WithSizeWord(std::vector<std::uint16_t> wordsAfterSize);
 

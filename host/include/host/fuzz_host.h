@@ -68,6 +68,12 @@ Plugin& LoadedPlugin(const std::string& stem);
 // there are numbers left: the older machines (below 8) and the others each in turn.
 std::int32_t NextMachine(bool older);
 
+// An export a fuzz target may call, with the argument the host gives it.
+struct Call {
+  const char* exportName;
+  std::string argument;
+};
+
 // One input: a fresh test host and desktop (message boxes get their default button, modal
 // dialogs are cancelled), whose replies the input chooses once the data sets are in place
 // (FuzzReplies), and the block ledger checked at the end: a problem or a block the plug-in still
@@ -83,6 +89,8 @@ class Session {
   void FuzzReplies();
   // Calls the export (machine, argument), then what the host does once it has returned.
   void Call(Plugin& plugin, const std::string& exportName, std::int32_t machine, const std::string& argument);
+  // Up to most exports, each chosen among calls by the next byte of the input, until it ends.
+  void CallChosen(Plugin& plugin, std::int32_t machine, const std::vector<fuzz::Call>& calls, int most);
 
   Input input;
   TestHost host;

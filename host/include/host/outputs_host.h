@@ -31,6 +31,10 @@ inline const std::string kPhaseMapMpc = "MAP_PHASE_MPC";
 inline const std::string kPhaseMapMpd = "MAP_PHASE_MPD";
 inline const std::string kSyn1 = "TAB_CNFSYN1_0";
 inline const std::string kSyn2 = "TAB_CNFSYN2_0";
+inline const std::string kConfigText = "TXT_CNFCMD";  // the command configuration text
+// The supervision items of the synchronous-injection commands.
+inline const std::string kSyn1Supervision = "RPAG_CNFSYN1_0";
+inline const std::string kSyn2Supervision = "RPAG_CNFSYN2_0";
 
 // The host variable names of a command, by its variable's name V: V_SET the settings item,
 // V_MAP1 and V_MAP2 its maps, V_MAP1_C and V_MAP2_C their companions.
@@ -64,6 +68,30 @@ struct Command {
   std::string label;                // of its variable; "" gives "Output k"
 };
 
+// A measurement of the sensor-side header table: its variable's identifier and channel type code.
+struct SensorEntry {
+  std::int32_t id;
+  std::uint16_t type;
+};
+// The words of a sensor-side header table of these measurements (16 words each).
+std::vector<std::uint16_t> SensorHeader(const std::vector<SensorEntry>& entries);
+
+// A data item the configuration text names, with the flags that tell whether the machine has
+// received it (both 0: not yet).
+struct DataItem {
+  std::string name;
+  std::int32_t flag23 = 0, flag24 = 0;
+  ItemKind kind = ItemKind::Variable;
+  std::int32_t id = 0;  // 0: the next free one
+};
+
+// The PID objects: the motors' set-point maps, the PID maps, the variables whose identifiers are
+// their default inputs, and the camshaft and electric-motor objects refreshed after each analysis.
+extern const std::vector<std::string> kPidMaps;
+extern const std::vector<std::string> kPidDefaults;
+extern const std::vector<std::string> kCamshaftObjects;
+extern const std::vector<std::string> kMotorObjects;
+
 struct OutputsSetup {
   OutputsSetup();  // the two synchronous-injection commands, unused
 
@@ -81,6 +109,11 @@ struct OutputsSetup {
   std::vector<std::uint16_t> sensorHeader = {2};
   std::optional<std::vector<std::uint16_t>> engineTable;  // none: TAB_CNFVLM does not exist
   bool phaseMaps = true;                                  // MAP_PHASE_MPC and MAP_PHASE_MPD exist
+  std::optional<std::string> configText;                  // none: header word 1 names no item
+  // The host's function and supervision items (which it may switch) and dialog items.
+  std::vector<std::string> fncItems, supItems, dlgItems;
+  std::vector<DataItem> dataItems;
+  bool pidObjects = false;  // the PID objects exist (kPidMaps .. kMotorObjects)
 
   DataSet Build() const;
 };
@@ -95,6 +128,27 @@ std::int32_t TableWord(const DataSet& set, std::size_t word);
 
 // The watching plug-in of the phase maps.
 inline const std::string kPlugin = "Kestun";
+
+// The host's behaviour for an outputs run (what vekhost installs): the phase maps and pilot
+// maps inside their writes, the command variables and the header items after the export.
+void WatchOutputs(TestHost& host, std::int32_t machine, const std::string& commandTable, Notify notify);
+// Installs the host's watches of the command variables: after a write of one, VALSETCMD with its
+// name, once the export has returned or inside the write.
+void WatchCommandVariables(TestHost& host, std::int32_t machine, const std::string& commandTable, Notify notify,
+                           TestHost::Timing timing = TestHost::Timing::After);
+// Installs the watches of the header items and the engine table: after a write of the sensor-side
+// table, the banks-side or the engine-side value, SENSETCMD, BNKSETCMD or ENGSETCMD; after one of
+// TAB_CNFVLM, MOTSETCMD.
+void WatchHeaderItems(TestHost& host, std::int32_t machine, const std::string& commandTable, Notify notify);
+
+// The host's side of a connection, a mass edit and another plug-in's write: the machine's
+// connection changes and CONSETCMD or DECSETCMD follows; IMASETCMD, the edit, EMASETCMD; a write
+// as it crosses ACTIONDLL, so the watches deliver their notices.
+void Connect(TestHost& host, const Notify& notify, std::int32_t machine);
+void Disconnect(TestHost& host, Plugin& plugin, std::int32_t machine);
+void MassEdit(TestHost& host, const Notify& notify, std::int32_t machine, const std::function<void()>& edit);
+void HostWrite(TestHost& host, std::int32_t machine, const std::string& item, const std::vector<std::uint16_t>& words);
+void HostWrite(TestHost& host, std::int32_t machine, const std::string& item, std::int32_t value);
 
 // Installs the host's behaviour for the outputs run on that machine with that command table:
 // each phase map and the second map of each command allowed to pilot it (entry word 13 bit 1 for

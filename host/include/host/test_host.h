@@ -63,6 +63,9 @@ struct WatchedItem {
   std::int32_t machine = 0;
   std::string item;
   std::string noticeExport;  // called with the machine and the item's name
+  // The request that writes the watched part of the item: its data (WriteData), its titles
+  // (SetDataTitles), its help texts (SetDataHelp) or its state (SetDataState).
+  std::int32_t write = WriteData;
 
   auto operator<=>(const WatchedItem&) const = default;
 };
@@ -123,10 +126,10 @@ class TestHost {
   // injection that this request then meets. A fuzzed host chooses its replies so.
   void BeforeAnswering(Hook hook) { beforeAnswering_ = std::move(hook); }
 
-  // Watches the item (see the top of this file): after each write of it on the watch's machine,
-  // the notice comes inside the write or once the export has returned. Returns false, and
-  // changes nothing, when the same watch is registered already. ClearHooks removes the watches
-  // too.
+  // Watches the item (see the top of this file): after each write of it on the watch's machine
+  // by the watch's request, the notice comes inside the write or once the export has returned.
+  // Returns false, and changes nothing, when the same watch is registered already. ClearHooks
+  // removes the watches too.
   bool Watch(const WatchedItem& watch, Timing timing, Notify notify);
 
   // The guard's bounds (see the top of this file).

@@ -6,6 +6,9 @@
 #include "config/CommandTable.h"
 #include "core/CVekCmdContext.h"
 #include "objects/CommandObjects.h"
+#include "objects/LiveMachineSync.h"
+#include "objects/PidObjects.h"
+#include "objects/TextApplication.h"
 #include "runtime/config_tables.h"
 #include "runtime/host_access.h"
 
@@ -46,5 +49,11 @@ int AnalyseCommands(CVekCmdContext& ctx) {
     ResolveCommandObjects(ctx, i);
     if (!ctx.SameConfiguration(serial)) return 0;
   }
+  for (void (*update)(CVekCmdContext&) : {ApplyCommandConfiguration, UpdateCamshaftPidObjects, UpdateMotorPidObjects}) {
+    update(ctx);
+    if (!ctx.SameConfiguration(serial)) return 0;
+  }
+  // A reconciliation that had to wait completes once the commands and the sensor table allow.
+  if (ctx.liveSyncPending) SyncLiveMachine(ctx);
   return result;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/Catalogue.h"
+#include "config/CommandText.h"
 #include "config/SyncPulseLimit.h"
 #include "core/CVekCmdContext.h"
 #include "runtime/host_access.h"
@@ -69,7 +70,16 @@ class TableReader {
       return false;
     auto limit = [this](std::size_t k) { return static_cast<std::uint32_t>(table_[kHeaderPeakHold + k]); };
     ctx_.PeakHoldLimits = {limit(0), limit(1), limit(2), limit(3), limit(4), limit(5)};
-    return true;
+    return ReadConfigurationText();
+  }
+
+  // Header word 1 names the configuration text when it resolves; like the maps' words, low 16
+  // bits 0 name none. A text that cannot be read, has no data or does not parse refuses the table.
+  bool ReadConfigurationText() {
+    CStringA text;
+    if ((table_[kHeaderText] & 0xFFFF) == 0 || !Resolve(table_[kHeaderText], text)) return true;
+    ActionBlock block{0, nullptr};
+    return ReadDataRaw(ctx_, text, block) && ParseCommandConfiguration(ctx_, block, ctx_.configEntries);
   }
 
   bool ReadCommand(std::size_t k) {

@@ -6,6 +6,9 @@
 #include "edit_strings.h"
 #include "live/LiveTexts.h"
 #include "maps/PhaseMaps.h"
+#include "notices/CommandNotices.h"
+#include "notices/HeaderNotices.h"
+#include "objects/LiveMachineSync.h"
 #include "outputs_dialogs.h"
 #include "platform/module_entry.h"
 #include "runtime/export_frame.h"
@@ -28,6 +31,29 @@ platform::ApplicationEntry entry(theApp, kResources);
 template <void (CVekCmdContext::*Operation)(const char*)>
 void ContextCall(std::int32_t machine, const char* name) {
   ContextExport(theApp, machine, [name](CVekCmdContext& ctx) { (ctx.*Operation)(name); });
+}
+
+// The export of a notice about the named item.
+template <void (*Notice)(CVekCmdContext&, const char*)>
+void ItemNotice(std::int32_t machine, const char* name) {
+  ContextExport(theApp, machine, [name](CVekCmdContext& ctx) { Notice(ctx, name); });
+}
+
+// The export of a notice that does not examine its name.
+template <void (*Notice)(CVekCmdContext&)>
+void ContextNotice(std::int32_t machine) {
+  ContextExport(theApp, machine, [](CVekCmdContext& ctx) { Notice(ctx); });
+}
+
+// A connected machine gets what the configuration switches on.
+void OnConnected(CVekCmdContext& ctx) {
+  if (ctx.Configured() && ctx.machine >= CVekCmdContext::kFirstLiveMachine) SyncLiveMachine(ctx);
+}
+
+// A machine that is gone receives nothing: a reconciliation that was waiting is left to the next
+// connection, which reconciles anyway.
+void OnDisconnected(CVekCmdContext& ctx) {
+  if (ctx.Configured()) ctx.liveSyncPending = 0;
 }
 
 template <void (*Notice)(CVekCmdContext&, const PhaseMapSide&, const char*)>
@@ -88,9 +114,19 @@ VEK_EXPORT void STAMPDCMD(std::int32_t machine, const char* name) {
   PhaseMapNotice<OnPhaseMapStateChanged>(machine, name, MpdSide());
 }
 
-// The loss of the connection and the host's tick concern nothing of the outputs: one empty body.
-VEK_EXPORT void DECSETCMD(std::int32_t, std::int32_t) { AFX_MANAGE_STATE(AfxGetStaticModuleState()); }
-VEK_EXPORT void TIMSETCMD(std::int32_t, std::int32_t) __attribute__((alias("DECSETCMD")));
+// The changes of a command's variable, of the header items and of the engine table; a mass edit.
+VEK_EXPORT void VALSETCMD(std::int32_t machine, const char* name) { ItemNotice<OnCommandVariableChanged>(machine, name); }
+VEK_EXPORT void SENSETCMD(std::int32_t machine, const char* name) { ItemNotice<OnSensorHeaderChanged>(machine, name); }
+VEK_EXPORT void BNKSETCMD(std::int32_t machine, const char* name) { ItemNotice<OnBanksHeaderChanged>(machine, name); }
+VEK_EXPORT void ENGSETCMD(std::int32_t machine, const char* name) { ItemNotice<OnEngineHeaderChanged>(machine, name); }
+VEK_EXPORT void MOTSETCMD(std::int32_t machine, const char*) { ContextNotice<OnEngineTableChanged>(machine); }
+VEK_EXPORT void IMASETCMD(std::int32_t machine, const char*) { ContextNotice<SuspendAnalysis>(machine); }
+VEK_EXPORT void EMASETCMD(std::int32_t machine, const char*) { ContextNotice<ResumeAnalysis>(machine); }
+
+// The connection of the machine and its loss; the host's tick concerns nothing of the outputs.
+VEK_EXPORT void CONSETCMD(std::int32_t machine, const char*) { ContextNotice<OnConnected>(machine); }
+VEK_EXPORT void DECSETCMD(std::int32_t machine, std::int32_t) { ContextNotice<OnDisconnected>(machine); }
+VEK_EXPORT void TIMSETCMD(std::int32_t, std::int32_t) { AFX_MANAGE_STATE(AfxGetStaticModuleState()); }
 
 // Live texts.
 VEK_EXPORT char* VALAUXCMD(std::int32_t machine, std::int32_t id, std::int32_t raw, std::int32_t sign) {

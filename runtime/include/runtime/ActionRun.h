@@ -20,6 +20,8 @@ class ActionRun {
 
   // EndAction with the action's name, the first time only.
   void End(MachineContext& ctx);
+  // Whether the host has been told the action ended: an action that ended on a failure goes no
+  // further.
   bool Ended() const { return ended_; }
 
   const CStringA name;

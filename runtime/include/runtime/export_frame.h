@@ -30,14 +30,15 @@ char* TextExport(App& app, std::int32_t machine, Handler handler) {
   return NewBlankText();
 }
 
-// The begin export of an action: the begin handler runs even for a machine whose configuration
-// never ran, on a context made for the call, so that its refusal ends the action.
+// A begin export ends its action even on a machine whose configuration never ran: there the
+// begin runs on a context made for the call, which is not configured, so that it refuses the
+// action (17014) and ends it. Machine numbers above 1023 are ignored.
 template <class App, class Begin>
 void BeginExport(App& app, std::int32_t machine, const char* name, Begin begin) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   if (auto* ctx = app.Find(machine)) return begin(*ctx, name);
   if (static_cast<std::uint32_t>(machine) >= kMachineSlots) return;
-  typename std::remove_pointer_t<decltype(app.Find(machine))> unconfigured(&app, machine);
+  std::remove_pointer_t<decltype(app.Find(machine))> unconfigured(&app, machine);
   begin(unconfigured, name);
 }
 

@@ -17,6 +17,11 @@ using NameArray = std::vector<CStringA>;
 std::int32_t CallHost(MachineContext& ctx, std::int32_t code, const char* name, ActionBlock& io);
 // A write of one int with any request code (the requests the plug-ins send directly), reported.
 int SendIntRequest(MachineContext& ctx, std::int32_t code, const char* name, std::int32_t value);
+// A write of two ints (a pair) with any request code, reported.
+int SendPairRequest(MachineContext& ctx, std::int32_t code, const char* name, std::int32_t first, std::int32_t second);
+// One int sent in exchange for one int answered, with any request code, reported.
+int ExchangeIntRequest(MachineContext& ctx, std::int32_t code, const char* name, std::int32_t sent,
+                       std::int32_t& answer);
 
 // Machine, host and action.
 int FetchMachineTitle(MachineContext& ctx);

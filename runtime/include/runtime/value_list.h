@@ -17,3 +17,7 @@ int ParseValueList(ConfigTokenizer& tokenizer, CStringA& token, MachineContext& 
 // 1 and the item's value: a number, else a user value of that name, else the identifier of the
 // host item of that name; 0 and value 0 when it is none of these.
 int ResolveValueToken(MachineContext& ctx, const CStringA& item, std::int32_t& value);
+
+// 1 and the OR of the items of a word split at each "|" (none for an empty word); 0 and value 0
+// when an item does not resolve.
+int ResolveValueWord(MachineContext& ctx, const CStringA& word, std::int32_t& value);
