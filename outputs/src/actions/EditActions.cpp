@@ -8,12 +8,12 @@
 #include "actions/ActionRouting.h"
 #include "actions/EditAction.h"
 #include "actions/MapNormalisation.h"
-#include "check/CommandAnalysis.h"
 #include "config/CommandTable.h"
 #include "core/CVekCmdContext.h"
 #include "edit_strings.h"
 #include "mapscale/CVekCalMapDialog.h"
 #include "mapscale/CVekCalMotDialog.h"
+#include "notices/Analysis.h"
 #include "platform/msgbox.h"
 #include "revcounter/CVekCalCtoDialog.h"
 #include "runtime/host_access.h"
@@ -182,14 +182,6 @@ void StartEditDialog(Ctx& ctx, EditAction& run, EditDialog dialog) {
   }
 }
 
-// The analyses that change notices deferred while the action ran.
-void RunDeferredAnalysis(Ctx& ctx) {
-  while (Has(ctx, Ctx::kAnalysisDeferred)) {
-    ctx.state &= ~Ctx::kAnalysisDeferred;
-    AnalyseCommands(ctx);
-  }
-}
-
 // The first map's data limited to what the command's code uses, written back and sent when a
 // word changed. The names and the code are copied: a box may let the host close meanwhile.
 void NormaliseFirstMap(Ctx& ctx, std::size_t i) {
@@ -257,7 +249,7 @@ void EndSetAction(Ctx& ctx, const char* name) {
   ForEachOpenDialog(ctx.mapDialog, [](CVekCalMapDialog& open) { open.EndDialog(IDCANCEL); });
   ForEachOpenDialog(ctx.motorMapDialog, [](CVekCalMotDialog& open) { open.EndDialog(IDCANCEL); });
   ForEachOpenDialog(ctx.revCounterDialog, [](CVekCalCtoDialog& open) { open.EndDialog(IDCANCEL); });
-  RunDeferredAnalysis(ctx);
+  RunDeferredAnalyses(ctx);
   ctx.state &= ~kCancelledBits;
   ctx.busy = 0;
   ctx.awaitingTransfers = false;
