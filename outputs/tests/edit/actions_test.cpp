@@ -43,15 +43,15 @@ std::function<void(Ui)> TypeParameter(const wchar_t* text, int button = IDOK) {
 
 class Actions : public EditTest {};
 
-// Both timings of the host's reports: inside the request that causes them, or once the export
-// has returned.
+// Both timings of the host's reports and notices: inside the request that causes them, or once
+// the export has returned.
 class ActionTimings : public EditTest, public ::testing::WithParamInterface<Timing> {
  protected:
   host::HostTimings Timings() const { return {GetParam(), GetParam()}; }
 };
 
 TEST_P(ActionTimings, AChangedSettingIsWrittenSentAndEndsWithItsTransfer) {
-  Start(Pwm(), Timings());
+  Start(Pwm(), Timings(), GetParam());
   Step(TypeParameter(L"300"));
   const std::string action = BeginSetting(SettingsOf("CMD_PWM"));
   ASSERT_THAT(Writes("CMD_PWM"), SizeIs(1));
@@ -69,7 +69,7 @@ TEST_P(ActionTimings, AChangedSettingIsWrittenSentAndEndsWithItsTransfer) {
 
 // A twin pair is written in one go; the action ends with the second transfer's end only.
 TEST_P(ActionTimings, ATwinPairEndsAfterBothTransfers) {
-  Start(PwmAndPair(), Timings());
+  Start(PwmAndPair(), Timings(), GetParam());
   Item("CMD_NEG").transferErrorText = "still on its way";  // an error report of code 0: no error
   Step(TypeParameter(L"40"));
   const std::string action = BeginSetting(SettingsOf("CMD_POS"));
@@ -193,7 +193,7 @@ TEST_F(Actions, ATargetOfNoCommandEndsTheActionButItRunsUntilTheCancel) {
 
 TEST_F(Actions, ABeginOnAMachineNotConfiguredIsRefused) {
   Load(Pwm());
-  behaviour.emplace(host, kestun, machine, host::HostTimings{});
+  Behave();
   Set().actionTargets["SETCMD_1"] = SettingsOf("CMD_PWM");
   for (const char* begin : {"DEBSETCMD", "CTOSETCMD", "NORSETCMD"}) behaviour->Begin(begin, "SETCMD_1");
   const std::string refusal = std::string("ECU 8\n") + kMajorError;
@@ -361,7 +361,7 @@ TEST_P(Readiness, ACommandNotReadyRefusesEveryEdit) {
   setup.Add(other);
   Load(setup);
   Item("CMD_OTHER").accessWord = static_cast<std::int32_t>(GetParam().accessWord);
-  behaviour.emplace(host, kestun, machine, host::HostTimings{});
+  Behave();
   Run();
   desktop.ClearBoxes();
   host.ClearLog();
@@ -394,7 +394,7 @@ TEST_F(Actions, AConfigurationThatFailedRefusesTheBegins) {
   OutputsSetup setup = Pwm();
   setup.commands.erase(setup.commands.begin() + 1);  // no second synchronous-injection command
   Load(setup);
-  behaviour.emplace(host, kestun, machine, host::HostTimings{});
+  Behave();
   Run();
   desktop.ClearBoxes();
   host.ClearLog();

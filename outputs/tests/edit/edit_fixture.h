@@ -22,14 +22,21 @@ using Words = std::vector<std::uint16_t>;
 class EditTest : public OutputsTest {
  protected:
   // The machine's configuration runs; the log and the boxes start empty. Once per test: the
-  // host's behaviour is installed with it.
-  void Start(const OutputsSetup& setup, host::HostTimings timings = {}) {
-    if (behaviour) throw std::logic_error("Start runs once per test");
+  // host's behaviour is installed with it, a write of a command variable followed by its notice
+  // (VALSETCMD) once the export has returned or inside the write.
+  void Start(const OutputsSetup& setup, host::HostTimings timings = {},
+             host::TestHost::Timing notices = host::TestHost::Timing::After) {
     Load(setup);
-    behaviour.emplace(host, kestun, machine, timings);
+    Behave(timings, notices);
     Run();
     host.ClearLog();
     desktop.ClearBoxes();
+  }
+  // The host's behaviour alone, for a test that runs the configuration itself.
+  void Behave(host::HostTimings timings = {}, host::TestHost::Timing notices = host::TestHost::Timing::After) {
+    if (behaviour) throw std::logic_error("the host's behaviour is installed once per test");
+    behaviour.emplace(host, kestun, machine, timings);
+    WatchCommandVariables(host, machine, kCommandTable, host::NotifyPlugin(kestun), notices);
   }
 
   // The host begins the action, whose target it knows.

@@ -47,7 +47,7 @@ class MapScale : public EditTest {
     Candidate("ECART_ELMOT_0", "Motor 1 position error", 0);
     Candidate("ECART_ELMOT_1", "Motor 2 position error", 0);
     Item("CMD_MOTOR").words = motor();
-    behaviour.emplace(host, kestun, machine, host::HostTimings{});
+    Behave();
     Run();
     host.ClearLog();
     desktop.ClearBoxes();

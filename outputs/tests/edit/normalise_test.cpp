@@ -30,7 +30,7 @@ class Normalise : public EditTest {
     setup.Add(output);
     Load(setup);
     Item(Map1Of("CMD_OUT")).words = MapWithData(data);
-    behaviour.emplace(host, kestun, machine, host::HostTimings{});
+    Behave();
     Run();
     host.ClearLog();
     desktop.ClearBoxes();
