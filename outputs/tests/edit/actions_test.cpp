@@ -310,6 +310,23 @@ TEST_F(Actions, AConfigurationClosedDuringTheDialogIsNotWritten) {
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_1"));
 }
 
+// A close, and a new run, while the failed write's message is shown: the records the write
+// went through are gone; nothing more is written or sent and the action ends once.
+TEST_F(Actions, AConfigurationClosedDuringABoxOfTheWriteIsLeftAlone) {
+  Start(PwmAndPair());
+  host.Fail(WriteData, ResultDataError, "CMD_POS");
+  desktop.AnswerNextBox([&](const platform::MessageBoxInfo&) {
+    Call("CLSSETCMD", kCommandTable);
+    Call("RUNSETCMD", kCommandTable);
+    return IDOK;
+  });
+  Step(TypeParameter(L"40"));
+  const std::string action = BeginSetting(SettingsOf("CMD_POS"));
+  EXPECT_THAT(Writes("CMD_NEG"), IsEmpty());
+  EXPECT_THAT(Sends(), IsEmpty());
+  EXPECT_THAT(Ended(), ElementsAre(action));
+}
+
 TEST_F(Actions, ARerunDuringTheDialogWritesNothing) {
   Start(Pwm());
   Call("CLSSETCMD", kCommandTable);
