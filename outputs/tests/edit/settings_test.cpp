@@ -210,6 +210,30 @@ TEST_F(Settings, ClickingAModeSetsItAndOkWritesIt) {
   EXPECT_EQ(Writes("CMD_OUT")[0][7], 0x4001) << "peak-and-hold, inverted, no push-pull";
 }
 
+// After a French handshake the dialogs, their texts and the configurations' names come from the
+// French library.
+TEST_F(Settings, AfterAFrenchHandshakeTheTextsAreFrench) {
+  StartWith(Output(Unset(Record(0x2000, 0x4000, 250))));
+  Set().machine.language = 1036;
+  kestun.Handshake(machine);
+  Step([](Ui settings) {
+    EXPECT_EQ(settings.Item(IDC_ONOFF_LABEL).Text(), L"Types de commandes tout-ou-rien");
+    EXPECT_EQ(Selected(settings.Item(IDC_PWM_FAMILY)), L"PWM programmable");
+    EXPECT_EQ(Selected(settings.Item(IDC_ONOFF_FAMILY)), L"Commande non utilisée");
+    EXPECT_EQ(settings.Item(IDC_PARAMETER_LABEL).Text(), L"Fréquence PWM (10 - 10000)");
+    EXPECT_TRUE(settings.Item(IDC_PEAK_HOLD_TUNING).Click());
+  });
+  Step([](Ui peakHold) {
+    EXPECT_EQ(peakHold.Text(), L"Commande d'actionneur Peak and Hold ECU 8");
+    EXPECT_EQ(peakHold.Item(IDC_DURATION_LABEL).Text(), L"Durée du pic en microsecondes");
+    peakHold.Item(IDCANCEL).Click();
+  });
+  Step([](Ui settings) { settings.Item(IDCANCEL).Click(); });
+  Open();
+  Set().machine.language = 1033;
+  kestun.Handshake(machine);
+}
+
 // A code the output does not allow: every combo on "Command not used", the record an unused
 // one; min = max = 0 hides the parameter, which OK stores as 0.
 TEST_F(Settings, ACodeNotAllowedOpensOnAnUnusedRecord) {
