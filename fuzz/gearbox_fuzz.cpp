@@ -1,7 +1,9 @@
 // The gearbox plug-in on a host whose replies the input chooses (host/fuzz_host.h): the run, a
-// few change notices, save queries, closes and runs again in the order the input gives, then
-// the save query and the close. The data set is one of the builder's gearboxes or one of the
-// examples, on an older machine (below 8) when its own number is one.
+// few change notices, save queries, closes, runs again and setting actions begun and cancelled
+// (the desktop cancels each set-up dialog once it is open, so that it starts from the fuzzed map
+// and descriptor) in the order the input gives, then the save query and the close. The data set
+// is one of the builder's gearboxes or one of the examples, on an older machine (below 8) when
+// its own number is one.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,7 +38,8 @@ const std::vector<host::DataSet>& Bases() {
 const std::vector<host::fuzz::Call> kCalls = {{"VALSETGEA", kGearboxMap},       {"SENSETGEA", kInputsMap},
                                               {"CMDSETGEA", kCommandsMap},      {"MAPSETGEA", kDownshiftSpeedMap},
                                               {"SAVSETGEA", kDescriptor},       {"CLSSETGEA", kDescriptor},
-                                              {"RUNSETGEA", kDescriptor}};
+                                              {"RUNSETGEA", kDescriptor},       {"DEBSETGEA", "SETGEA_1"},
+                                              {"RSTSETGEA", "SETGEA_1"}};
 
 }  // namespace
 

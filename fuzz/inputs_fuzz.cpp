@@ -1,14 +1,18 @@
 // The inputs plug-in on a host whose replies the input chooses (host/fuzz_host.h): the run, then
-// change and connection notices, live texts, save queries, closes and runs again in the order
-// the input gives, then the save query and the close. The data set is one of the builder's
+// change and connection notices, live texts, the actions with a few steps of the user in their
+// dialogs, save queries, closes and runs again in the order the input gives, then the save query
+// and the close. The data set is one of the builder's
 // configurations or one of the examples, on an older machine (below 8) when its own number is one.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "action_resource.h"
 #include "host/fuzz_host.h"
 #include "host/inputs_host.h"
+#include "platform/msgbox.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -34,6 +38,9 @@ const std::vector<host::DataSet>& Bases() {
   return sets;
 }
 
+// The begins of the three actions; the map of each scale action follows the first "_" of its name.
+const std::string kInvAction = "INV_SEN_ENGINE_MAP", kModAction = "MOD_SEN_CLUTCH_AVGMAP";
+
 struct Call {
   const char* exportName;
   std::string argument;
@@ -47,8 +54,49 @@ const std::vector<Call>& Calls() {
       {"MAPSETSEN", "SEN_CLUTCH_MAP"},  {"MAPEDISEN", "SEN_CLUTCH_MAP"}, {"MODSETSEN", "SEN_CLUTCH_AVG"},
       {"STASETSEN", "SEN_OIL"},         {"TITSETSEN", "VAR_CALC"},       {"REFSETSEN", "VAR_CALC"},
       {"BNKSETSEN", kOptionWord},       {"SAVSETSEN", kConfigTable},     {"CLSSETSEN", kConfigTable},
-      {"RUNSETSEN", kConfigTable}};
+      {"RUNSETSEN", kConfigTable},      {"RSTSETSEN", "SETSEN_1"},       {"FEMSETSEN", kEcuTable},
+      {"ERRSETSEN", kEcuTable},         {"RSTINVSEN", kInvAction},       {"FEMINVSEN", kEcuTable},
+      {"ERRINVSEN", kEcuTable},         {"RSTMODSEN", kModAction},       {"FEMMODSEN", "SEN_CLUTCH_AVG"},
+      {"ERRMODSEN", "SEN_CLUTCH_AVG"}};
   return calls;
+}
+
+// The begins of the three actions.
+const std::array<Call, 3> kBegins = {{{"DEBSETSEN", "SETSEN_1"}, {"DEBINVSEN", kInvAction}, {"DEBMODSEN", kModAction}}};
+
+// One step of the user in the dialog that waits, chosen by the input: a cell of a list and an
+// entry of its editor, an entry of a combo box, a trackbar's position, an up-down arrow.
+void UserStep(host::fuzz::Session& session, platform::Ui dialog) {
+  host::fuzz::Input& in = session.input;
+  constexpr int kCombos[] = {IDC_REPLACEMENT, IDC_ACTIVATION, IDC_VERTICAL_INPUT};
+  constexpr int kTracks[] = {IDC_FIXED_TRACK, IDC_BLACKOUT_TRACK, IDC_SHORT_TRACK};
+  constexpr int kSpins[] = {IDC_FIXED_SPIN, IDC_BLACKOUT_SPIN, IDC_SHORT_SPIN};
+  switch (in.Byte() % 4) {
+    case 0:
+      dialog.Item(in.Byte() % 2 ? IDC_SPEED_LIST : IDC_MEASUREMENT_LIST).ClickCell(in.Byte() % 10, in.Byte() % 6);
+      dialog.Item(IDC_CELL_EDITOR).Choose(in.Byte());
+      return;
+    case 1:
+      dialog.Item(kCombos[in.Byte() % 3]).Choose(in.Byte());
+      return;
+    case 2:
+      dialog.Item(kTracks[in.Byte() % 3]).Drag(in.Word());
+      return;
+    default:
+      if (in.Byte() % 2) dialog.Item(kSpins[in.Byte() % 3]).PressUpArrow();
+      else dialog.Item(kSpins[in.Byte() % 3]).PressDownArrow();
+  }
+}
+
+// An action's begin with up to three steps of the user, then OK or Cancel.
+void BeginAction(host::fuzz::Session& session, host::Plugin& plugin, std::int32_t machine) {
+  const Call& begin = kBegins[session.input.Byte() % kBegins.size()];
+  for (int k = session.input.Byte() % 4; k > 0; --k)
+    session.desktop.AddStep([&session](CWnd& dialog) { UserStep(session, platform::Ui(dialog)); });
+  session.desktop.AddStep([&session](CWnd& dialog) {
+    platform::Ui(dialog).Item(session.input.Byte() % 2 ? IDOK : IDCANCEL).Click();
+  });
+  session.Call(plugin, begin.exportName, machine, begin.argument);
 }
 
 const std::array<const char*, 8> kTextExports = {"VALADCSEN", "VALAUXSEN", "VALSPESEN", "MAPAUXSEN",
@@ -91,6 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (choice < 0x50) {
       plovar.CallInts(kIntExports[choice % kIntExports.size()], machine, 0);
       session.host.RunDeferred();
+    } else if (choice < 0x60) {
+      BeginAction(session, plovar, machine);
     } else {
       const Call& call = Calls()[choice % Calls().size()];
       session.Call(plovar, call.exportName, machine, call.argument);

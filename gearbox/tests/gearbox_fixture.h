@@ -47,6 +47,11 @@ class GearboxTest : public host::ActionTest {
   std::int32_t machine = 8;
 };
 
+// The box of a failed run and of an action begun without a usable configuration (17014).
+inline const char* const kMajorError =
+    "VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nHomogeneity control of gearbox "
+    "calibration aborted.\nContact Quiral";
+
 // The report lines, by string id.
 inline const char* Line(int id) {
   switch (id) {

@@ -17,6 +17,14 @@ void Desktop::AnswerNextBox(BoxAnswer answer) { answers_.push_back(std::move(ans
 
 void Desktop::AddStep(DialogStep step) { steps_.push_back(std::move(step)); }
 
+void Desktop::AddUserStep(std::function<void(platform::Ui dialog)> step) {
+  AddStep([step = std::move(step)](CWnd& dialog) { step(platform::Ui(dialog)); });
+}
+
+void Desktop::AddHostStep(std::function<void()> step) {
+  AddStep([step = std::move(step)](CWnd&) { step(); });
+}
+
 int Desktop::AnswerMessageBox(const platform::MessageBoxInfo& box) {
   std::size_t index = boxes_.size();
   boxes_.push_back({platform::WideToAnsi(box.caption.Str()), platform::WideToAnsi(box.text.Str()), box.type, 0});

@@ -17,11 +17,23 @@ std::string TransferSuffix(const std::string& beginSuffix) {
 // The exports of the form void NAME(int32_t machine, int32_t), whose second argument the
 // plug-ins ignore.
 bool TakesTwoInts(const std::string& exportName) {
-  static const char* const kExports[] = {"CONSETGEA", "CONSETSEN", "DECSETSEN", "TIMSETSEN",
-                                         "CONSETBNK", "DECSETBNK", "TIMSETBNK"};
+  static const char* const kExports[] = {"CONSETGEA", "CONSETSEN", "DECSETSEN", "TIMSETSEN", "DECSETCMD",
+                                         "TIMSETCMD", "CONSETBNK", "DECSETBNK", "TIMSETBNK", "CONETACMD",
+                                         "DECETACMD", "TIMETACMD"};
   return std::find(std::begin(kExports), std::end(kExports), exportName) != std::end(kExports);
 }
 }  // namespace
+
+std::vector<HostTimings> EveryHostTiming() {
+  using Timing = TestHost::Timing;
+  return {{Timing::After, Timing::After}, {Timing::Inside, Timing::Inside}, {Timing::Inside, Timing::After},
+          {Timing::After, Timing::Inside}};
+}
+
+std::string HostTimingsName(const HostTimings& timings) {
+  auto name = [](TestHost::Timing timing) { return timing == TestHost::Timing::Inside ? "Inside" : "After"; };
+  return std::string("Cancel") + name(timings.cancel) + "Transfer" + name(timings.transfer);
+}
 
 HostBehaviour::HostBehaviour(TestHost& host, std::vector<Plugin*> plugins, std::int32_t machine, HostTimings timings)
     : host_(host), plugins_(std::move(plugins)), machine_(machine) {

@@ -173,6 +173,25 @@ TEST_F(VekhostTest, AChainPastTheRequestBoundStops) {
             "RUNSETGEA \"GEA_DESC\"\n");
 }
 
+// "dismiss ID INDEX" moves the list's highlight to the entry before the list closes without a
+// choice; the banks' dialog shows its stored entry again and OK writes nothing. An entry the
+// list has not is a step a person cannot take.
+TEST_F(VekhostTest, ADismissalMayMoveTheHighlightFirst) {
+  fs::path scenario = Write("dismiss.scenario",
+                            "call RUNSETBNK BNK_CONFIG\ncall DEBECHBNK XMAP_TURBO_LOVR_0\n"
+                            "dismiss 1023 1\ndismiss 1023 2\ndismiss 1023\nclick 1\n");
+  Outcome outcome = Run(Example("banks.json"), scenario);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.err, "");
+  const std::size_t closes = outcome.out.find("> dismiss 1023 1\n> dismiss 1023 2\n  (the step could not be taken)\n"
+                                              "> dismiss 1023\n> click 1\n  [dialog closes: OK]\n");
+  ASSERT_NE(closes, std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("      ComboBox 1023 \"Bank 0 pressure\"\n          * \"Bank 0 pressure\"\n", closes),
+            std::string::npos)
+      << outcome.out;
+  EXPECT_EQ(outcome.out.find("WriteData \"BNK_OPTIONS\""), std::string::npos) << outcome.out;
+}
+
 // A line vekhost cannot play: the message names it, and vekhost ends with status 1.
 struct ScenarioCase {
   const char* name;
@@ -202,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScenarioCase{"NoSuchMachineField", "set machine.speed 3\n", "line 1: no machine field speed"},
         ScenarioCase{"StepWithoutDialog", "click 1\n", "line 1: no dialog waits for \"click\""},
         ScenarioCase{"WrongStepInADialog", "call RUNSETGEA GEA_DESC\ncall DEBSETGEA SETGEA_1\nclick 1176 now\n",
-                     "line 3: \"click\" takes 1 argument(s)"}),
+                     "line 3: \"click\" takes 1 argument(s)"},
+        ScenarioCase{"DismissWithTwoEntries", "call RUNSETGEA GEA_DESC\ncall DEBSETGEA SETGEA_1\ndismiss 1176 1 2\n",
+                     "line 3: \"dismiss\" takes 1 or 2 argument(s)"}),
     [](const ::testing::TestParamInfo<ScenarioCase>& test) { return std::string(test.param.name); });
 
 // A data set vekhost refuses before it calls any plug-in, naming the place; the file stays as it

@@ -74,34 +74,44 @@ std::string Snapshot(CWnd& dialog) {
   return snapshot;
 }
 
-void Expect(const Words& words, std::size_t count) {
-  if (words.size() != count)
-    throw std::runtime_error("\"" + words[0] + "\" takes " + std::to_string(count - 1) + " argument(s)");
+// The number of words of a line, its step's word included; the last argument is optional when
+// a step may take fewer.
+struct StepForm {
+  std::size_t most;
+  std::size_t fewest = most;
+};
+
+void Expect(const Words& words, StepForm form) {
+  if (words.size() >= form.fewest && words.size() <= form.most) return;
+  const std::string fewer = form.fewest < form.most ? std::to_string(form.fewest - 1) + " or " : "";
+  throw std::runtime_error("\"" + words[0] + "\" takes " + fewer + std::to_string(form.most - 1) + " argument(s)");
 }
 
 // The user's steps in the dialog that waits: each needs its control shown and enabled.
 using UserStep = std::function<bool(platform::Ui, const Words&)>;
-const std::map<std::string, std::pair<std::size_t, UserStep>>& UserSteps() {
+const std::map<std::string, std::pair<StepForm, UserStep>>& UserSteps() {
   using platform::Ui;
   auto item = [](Ui dialog, const Words& w) { return dialog.Item(Number(w[1])); };
-  static const std::map<std::string, std::pair<std::size_t, UserStep>> steps = {
-      {"click", {2, [=](Ui d, const Words& w) { return item(d, w).Click(); }}},
-      {"mousedown", {2, [=](Ui d, const Words& w) { return item(d, w).MouseDown(); }}},
-      {"mouseup", {2, [=](Ui d, const Words& w) { return item(d, w).MouseUp(true); }}},
-      {"mouseup-outside", {2, [=](Ui d, const Words& w) { return item(d, w).MouseUp(false); }}},
-      {"choose", {3, [=](Ui d, const Words& w) { return item(d, w).Choose(Number(w[2])); }}},
-      {"pick", {3, [=](Ui d, const Words& w) { return item(d, w).Choose(Wide(w[2])); }}},
-      {"dismiss", {2, [=](Ui d, const Words& w) { return item(d, w).Dismiss(); }}},
-      {"type", {3, [=](Ui d, const Words& w) { return item(d, w).Type(Wide(w[2])); }}},
-      {"tab", {3, [=](Ui d, const Words& w) { return item(d, w).ClickTab(Number(w[2])); }}},
-      {"drag", {3, [=](Ui d, const Words& w) { return item(d, w).Drag(Number(w[2])) && item(d, w).Release(); }}},
-      {"up", {2, [=](Ui d, const Words& w) { return item(d, w).PressUpArrow(); }}},
-      {"down", {2, [=](Ui d, const Words& w) { return item(d, w).PressDownArrow(); }}},
-      {"help", {2, [=](Ui d, const Words& w) { return item(d, w).PressF1(); }}},
-      {"cell", {4, [=](Ui d, const Words& w) { return item(d, w).ClickCell(Number(w[2]), Number(w[3])); }}},
-      {"enter", {1, [](Ui d, const Words&) { return d.PressEnter(); }}},
-      {"escape", {1, [](Ui d, const Words&) { return d.PressEscape(); }}},
-      {"closebox", {1, [](Ui d, const Words&) { return d.CloseBox(); }}},
+  static const std::map<std::string, std::pair<StepForm, UserStep>> steps = {
+      {"click", {{2}, [=](Ui d, const Words& w) { return item(d, w).Click(); }}},
+      {"mousedown", {{2}, [=](Ui d, const Words& w) { return item(d, w).MouseDown(); }}},
+      {"mouseup", {{2}, [=](Ui d, const Words& w) { return item(d, w).MouseUp(true); }}},
+      {"mouseup-outside", {{2}, [=](Ui d, const Words& w) { return item(d, w).MouseUp(false); }}},
+      {"choose", {{3}, [=](Ui d, const Words& w) { return item(d, w).Choose(Number(w[2])); }}},
+      {"pick", {{3}, [=](Ui d, const Words& w) { return item(d, w).Choose(Wide(w[2])); }}},
+      {"dismiss", {{3, 2}, [=](Ui d, const Words& w) {
+                     return w.size() == 3 ? item(d, w).Dismiss(Number(w[2])) : item(d, w).Dismiss();
+                   }}},
+      {"type", {{3}, [=](Ui d, const Words& w) { return item(d, w).Type(Wide(w[2])); }}},
+      {"tab", {{3}, [=](Ui d, const Words& w) { return item(d, w).ClickTab(Number(w[2])); }}},
+      {"drag", {{3}, [=](Ui d, const Words& w) { return item(d, w).Drag(Number(w[2])) && item(d, w).Release(); }}},
+      {"up", {{2}, [=](Ui d, const Words& w) { return item(d, w).PressUpArrow(); }}},
+      {"down", {{2}, [=](Ui d, const Words& w) { return item(d, w).PressDownArrow(); }}},
+      {"help", {{2}, [=](Ui d, const Words& w) { return item(d, w).PressF1(); }}},
+      {"cell", {{4}, [=](Ui d, const Words& w) { return item(d, w).ClickCell(Number(w[2]), Number(w[3])); }}},
+      {"enter", {{1}, [](Ui d, const Words&) { return d.PressEnter(); }}},
+      {"escape", {{1}, [](Ui d, const Words&) { return d.PressEscape(); }}},
+      {"closebox", {{1}, [](Ui d, const Words&) { return d.CloseBox(); }}},
   };
   return steps;
 }
@@ -204,16 +214,16 @@ class ScenarioRun : public platform::DesktopDriver {
       if (IsBegin(w[1])) behaviour_.Begin(w[1], argument);
       else behaviour_.Call(w[1], argument);
     } else if (step == "tick") {
-      Expect(w, 3);
+      Expect(w, {3});
       behaviour_.Tick(w[1], Number(w[2]));
     } else if (step == "live") {
-      Expect(w, 4);
+      Expect(w, {4});
       behaviour_.SetLive(w[1], w[2], Number(w[3]));
     } else if (step == "set") {
-      Expect(w, 3);
+      Expect(w, {3});
       Set(w[1], w[2]);
     } else if (step == "answer") {
-      Expect(w, 2);
+      Expect(w, {2});
       int button = ButtonByName(w[1]);
       if (!button) throw std::runtime_error("no button " + w[1]);
       answers_.push_back(button);

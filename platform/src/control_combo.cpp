@@ -58,15 +58,20 @@ class ComboState : public ControlState {
 
 ComboState* Combo(HWND window) { return StateOf<ComboState>(window); }
 
-// The person opens the list, then ends it with a choice or without one.
-bool CloseList(HWND combo, UINT endCode) {
-  MoveFocus(combo);
+// The open list ends with a choice or without one, then closes.
+bool EndList(HWND combo, UINT endCode) {
   if (!IsWindow(combo)) return false;
   Combo(combo)->dropped = false;
   MarkInvalid(combo);
   CommandParent(combo, endCode);
   if (IsWindow(combo)) CommandParent(combo, CBN_CLOSEUP);
   return true;
+}
+
+// The person opens the list, then ends it with a choice or without one.
+bool CloseList(HWND combo, UINT endCode) {
+  MoveFocus(combo);
+  return EndList(combo, endCode);
 }
 
 }  // namespace
@@ -92,6 +97,24 @@ int FindComboEntry(HWND combo, const std::wstring& text) {
 bool DismissCombo(HWND combo) {
   if (!Combo(combo) || !IsUsable(combo)) return false;
   return CloseList(combo, CBN_SELENDCANCEL);
+}
+
+// The highlight of the open list is the combo box's selection: moving it to another entry makes
+// that entry the selection and tells the parent, before Escape or a click elsewhere closes the
+// list without a choice. The parent is left to restore what it had.
+bool HighlightThenDismissCombo(HWND combo, int index) {
+  if (!Combo(combo) || !IsUsable(combo) || !Combo(combo)->Valid(index)) return false;
+  MoveFocus(combo);
+  if (!IsWindow(combo)) return false;
+  ComboState* state = Combo(combo);
+  state->dropped = true;
+  if (state->Valid(index) && index != state->selection) {
+    state->selection = index;
+    state->ShowSelection(combo);
+    MarkInvalid(combo);
+    CommandParent(combo, CBN_SELCHANGE);
+  }
+  return EndList(combo, CBN_SELENDCANCEL);
 }
 
 }  // namespace platform

@@ -134,6 +134,7 @@ bool Ui::Choose(const CString& text) const {
 }
 
 bool Ui::Dismiss() const { return Acted(DismissCombo(Live())); }
+bool Ui::Dismiss(int highlighted) const { return Acted(HighlightThenDismissCombo(Live(), highlighted)); }
 bool Ui::Type(const CString& text) const { return Acted(TypeInto(Live(), text.Str())); }
 bool Ui::PressEnter() const { return Acted(PressEnterIn(DialogOf(Live()))); }
 bool Ui::PressEscape() const { return Acted(PressEscapeIn(DialogOf(Live()))); }

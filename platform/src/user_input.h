@@ -14,6 +14,8 @@ bool TypeInto(HWND edit, const std::wstring& text);
 bool ChooseComboEntry(HWND combo, int index);
 int FindComboEntry(HWND combo, const std::wstring& text);
 bool DismissCombo(HWND combo);
+// Opens the list, moves its highlight to the entry and closes it without a choice.
+bool HighlightThenDismissCombo(HWND combo, int index);
 bool ClickListCell(HWND list, int row, int column);
 bool EndListScroll(HWND list);
 bool ClickTabItem(HWND tab, int index);

@@ -105,6 +105,35 @@ TEST_F(Controls, ADropDownListsTextIsItsSelectedEntry) {
   EXPECT_EQ(Item(test::kSortedCombo).Text(), L"");
 }
 
+// Moving the highlight of the open list moves the selection at once; the dismissal then comes
+// as for a list opened and closed, and leaves the highlighted entry selected.
+TEST_F(Controls, AHighlightMovedBeforeADismissalSendsSelChangeFirst) {
+  CComboBox& combo = Get<CComboBox>(test::kCombo);
+  for (const wchar_t* entry : {L"one", L"two", L"three"}) combo.AddString(entry);
+  combo.SetCurSel(0);
+  std::vector<std::pair<int, BOOL>> stateHeard;
+  dialog.onCommand = [&](int id, int) {
+    if (id == test::kCombo) stateHeard.emplace_back(combo.GetCurSel(), combo.GetDroppedState());
+  };
+  EXPECT_TRUE(Item(test::kCombo).Dismiss(2));
+  EXPECT_EQ(Item(test::kCombo).Text(), L"three") << "a drop-down list shows its selection";
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"CBN_SELCHANGE 1002", "CBN_SELENDCANCEL 1002", "CBN_CLOSEUP 1002"}));
+  EXPECT_EQ(stateHeard, (std::vector<std::pair<int, BOOL>>{{2, TRUE}, {2, FALSE}, {2, FALSE}}));
+  EXPECT_EQ(combo.GetCurSel(), 2);
+  EXPECT_TRUE(Item(test::kCombo).HasFocus());
+
+  std::size_t before = dialog.Log().size();
+  EXPECT_TRUE(Item(test::kCombo).Dismiss(2));
+  EXPECT_EQ(Heard(before), (std::vector<std::string>{"CBN_SELENDCANCEL 1002", "CBN_CLOSEUP 1002"}))
+      << "a highlight left on the selected entry changes nothing";
+  before = dialog.Log().size();
+  EXPECT_FALSE(Item(test::kCombo).Dismiss(3));
+  combo.EnableWindow(FALSE);
+  EXPECT_FALSE(Item(test::kCombo).Dismiss(0));
+  EXPECT_EQ(Heard(before), std::vector<std::string>{});
+  EXPECT_EQ(combo.GetCurSel(), 2);
+}
+
 TEST_F(Controls, ShowDropDownOpensTheList) {
   CComboBox& combo = Get<CComboBox>(test::kCombo);
   combo.AddString(L"x");
@@ -348,6 +377,7 @@ TEST(ClosedDialog, NoActionReachesItsControls) {
   EXPECT_FALSE(combo.Choose(0));
   EXPECT_FALSE(combo.Choose(L"entry"));
   EXPECT_FALSE(combo.Dismiss());
+  EXPECT_FALSE(combo.Dismiss(0));
   EXPECT_FALSE(edit.Type(L"1"));
   EXPECT_FALSE(edit.PressEnter());
   EXPECT_FALSE(edit.PressEscape());

@@ -44,6 +44,15 @@ TEST(Strings, SubstitutesEveryPercent1) {
   EXPECT_TRUE(loaded.IsEmpty());
 }
 
+TEST(Strings, TrimTakesBlanksFromBothEndsOrOnlyTheLeft) {
+  CStringA both(" \t 12.5 \n");
+  EXPECT_EQ(both.Trim(), "12.5");
+  CStringA left("   -0.95 ");
+  EXPECT_EQ(left.TrimLeft(), "-0.95 ");
+  CStringA blank("  ");
+  EXPECT_EQ(blank.TrimLeft(), "");
+}
+
 TEST(Strings, ConvertBetweenWidthsWithTheCodePage) {
   CStringA narrow(CString(L"d\u00E9j\u00E0 \u03A9"));
   EXPECT_EQ(narrow, "d\xE9j\xE0 ?");

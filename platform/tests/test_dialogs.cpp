@@ -94,6 +94,7 @@ std::string CommandName(int code) {
   switch (static_cast<UINT>(code)) {
     case BN_CLICKED: return "BN_CLICKED";
     case EN_CHANGE: return "EN_CHANGE";
+    case CBN_SELCHANGE: return "CBN_SELCHANGE";
     case CBN_SELENDOK: return "CBN_SELENDOK";
     case CBN_SELENDCANCEL: return "CBN_SELENDCANCEL";
     case CBN_CLOSEUP: return "CBN_CLOSEUP";

@@ -3,11 +3,7 @@
 namespace {
 
 bool IsCandidate(MachineContext& ctx, const char* name, std::uint32_t keep, std::uint32_t protectedLists) {
-  std::int32_t kind = -1;
-  if (!ReadVariableKind(ctx, name, kind) || kind != 0) return false;
-  std::int32_t flag = 0;
-  if (!ReadItemInt40012(ctx, name, flag) || flag == 0) return false;
-  if (!ReadItemInt40010(ctx, name, flag) || flag == 0) return false;
+  if (!IsUsableVariable(ctx, name)) return false;
   std::int32_t read = 0;
   if (!ReadItemListMask(ctx, name, read)) return false;
   auto mask = static_cast<std::uint32_t>(read);
@@ -16,9 +12,15 @@ bool IsCandidate(MachineContext& ctx, const char* name, std::uint32_t keep, std:
 
 }  // namespace
 
-std::uint32_t ProtectedScaleLists(const MachineContext& ctx) {
-  return ctx.listSxc | ctx.listSyc | ctx.listPil | ctx.listPid;
+bool IsUsableVariable(MachineContext& ctx, const char* name) {
+  std::int32_t kind = -1;
+  if (!ReadVariableKind(ctx, name, kind) || kind != 0) return false;
+  std::int32_t flag = 0;
+  if (!ReadItemInt40012(ctx, name, flag) || flag == 0) return false;
+  return ReadItemInt40010(ctx, name, flag) && flag != 0;
 }
+
+std::uint32_t RestrictedLists(const MachineContext& ctx) { return ctx.listSxc | ctx.listSyc | ctx.listPil | ctx.listPid; }
 
 void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates, std::uint32_t keep,
                             std::uint32_t protectedLists) {
@@ -30,7 +32,7 @@ void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates, std::uin
 }
 
 void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates) {
-  CollectScaleCandidates(ctx, candidates, ctx.listSel, ProtectedScaleLists(ctx));
+  CollectScaleCandidates(ctx, candidates, ctx.listSel, RestrictedLists(ctx));
 }
 
 std::int32_t FindVariableIndex(MachineContext& ctx, const char* name) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,81 @@ TEST_F(ActionRunTest, TheHostsCancelClosesADialogAndTheOneItOpenedOver) {
   EXPECT_THAT(closed, ElementsAre("SETCMD_2", "SETCMD_1"));
   EXPECT_THAT(desktop.CancelledDialogs(), IsEmpty());  // closed by the cancel, not for want of a step
 }
+
+// The item an action names: the host's target, else the part of the name after its first "_".
+struct TargetCase {
+  const char* what;
+  const char* action;
+  const char* hostTarget;  // nullptr: the host names none
+  bool found;
+  const char* target;
+};
+
+class ActionTargetTest : public ActionRunTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(ActionTargetTest, IsTheHostsTargetElseTheNameAfterTheFirstUnderscore) {
+  host.Set().Add(host::IntItem("MAP_A", 0));
+  host.Set().Add(host::IntItem("MAP_B", 0));
+  if (GetParam().hostTarget) host.Set().actionTargets[GetParam().action] = GetParam().hostTarget;
+  CStringA target;
+  EXPECT_EQ(FindActionTarget(ctx, GetParam().action, target), GetParam().found);
+  if (GetParam().found) {
+    EXPECT_EQ(target, GetParam().target);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ActionTargetTest,
+    ::testing::Values(TargetCase{"the host's target", "INV_MAP_B", "MAP_A", true, "MAP_A"},
+                      TargetCase{"a host target it does not know", "INV_MAP_B", "NO_SUCH", true, "MAP_B"},
+                      TargetCase{"no host target", "INV_MAP_A", nullptr, true, "MAP_A"},
+                      TargetCase{"no \"_\" in the name", "INVMAP", nullptr, false, ""},
+                      TargetCase{"an unknown item after the \"_\"", "INV_NO_SUCH", nullptr, false, ""}),
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
+
+// The host's transfer error export, as the running action sees it.
+struct TransferErrorCase {
+  const char* what;
+  std::function<void(host::TestHost&)> setup;
+  std::vector<std::string> boxes;
+  std::vector<std::string> ended;
+};
+
+class TransferErrorTest : public ActionRunTest, public ::testing::WithParamInterface<TransferErrorCase> {};
+
+TEST_P(TransferErrorTest, ShowsTheHostsTextAndEndsTheRunningAction) {
+  host.Set().machine.name = "ECU";
+  host.Set().Add(host::IntItem("TABLE", 0));
+  GetParam().setup(host);
+  ctx.actionName = "SETCMD_1";
+  ReportTransferError(ctx, "TABLE");
+  std::vector<std::string> boxes;
+  for (const auto& box : desktop.Boxes()) boxes.push_back(box.text);
+  EXPECT_EQ(boxes, GetParam().boxes);
+  EXPECT_EQ(Ended(), GetParam().ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransferErrorTest,
+    ::testing::Values(
+        TransferErrorCase{"a code and a text",
+                          [](host::TestHost& h) {
+                            h.Set().Find("TABLE")->transferError = 4;
+                            h.Set().Find("TABLE")->transferErrorText = "Machine timeout";
+                          },
+                          {"ECU\nFinal transmission error\nMachine timeout\nAction aborted"},
+                          {"SETCMD_1"}},
+        TransferErrorCase{"a code whose text the host cannot give",
+                          [](host::TestHost& h) {
+                            h.Set().Find("TABLE")->transferError = 4;
+                            h.Fail(GetTransferErrorText, 1);
+                          },
+                          {"ECU\nAction canceled\nDll data error", "ECU\nFinal transmission error\nAction aborted"},
+                          {"SETCMD_1"}},
+        TransferErrorCase{"code 0 is no error", [](host::TestHost&) {}, {}, {}},
+        TransferErrorCase{"a code the host cannot give", [](host::TestHost& h) { h.Fail(GetTransferError, 2); },
+                          {"ECU\nAction canceled\nDll target error"},
+                          {"SETCMD_1"}}),
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(ScaleCandidatesTest, OwnKeptAndProtectedListsReplaceTheUsualOnes) {
     for (const auto& n : names) offered.emplace_back(n.GetString());
     EXPECT_EQ(offered, c.offered) << "keep " << c.keep << " protected " << c.protectedLists << " access " << c.accessOk;
   }
-  EXPECT_EQ(ProtectedScaleLists(ctx), static_cast<std::uint32_t>(kSxc | kSyc | kPil | kPid));
+  EXPECT_EQ(RestrictedLists(ctx), static_cast<std::uint32_t>(kSxc | kSyc | kPil | kPid));
 }
 
 TEST_F(ScaleCandidatesTest, AFailedKindReadIsReportedAndSkipsTheName) {

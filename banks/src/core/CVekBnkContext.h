@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -49,7 +50,9 @@ class CVekBnkContext : public MachineContext {
   CStringA& editName = actionName;  // the name of the running edit
   CStringA sensorTableName, commandTableName, engineTableName, optionWordName;
   CVekCalMapDialog* editDialog = nullptr;  // the edit dialog whose modal loop runs innermost
-  CStringA transferName;                   // the edit whose option word is being sent, "" when none
+  // The edits whose option word is being sent, in the order of their sends: the host reports the
+  // transfers in that order.
+  std::deque<CStringA> transfers;
   std::uint16_t optionWord = 0;            // the bank option word last read
 
   // One own-write guard per map pair and kind: set before the copy to the partner, taken by the

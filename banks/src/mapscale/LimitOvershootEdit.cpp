@@ -1,5 +1,6 @@
 #include "mapscale/LimitOvershootEdit.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "config/BankRules.h"
@@ -28,10 +29,12 @@ void FinishEdit(CVekBnkContext& ctx, ActionRun& run) {
   if (!ctx.Has(bank_flags::kOptionWritten) || ctx.machine < CVekBnkContext::kFirstRealMachine ||
       !ReadMachineState(ctx, connection) || connection == kSwitchedOff)
     return run.End(ctx);
-  // Named before the send: the host may report the transfer inside it.
-  ctx.transferName = run.name;
+  // Queued before the send: the host may report the transfer inside it.
+  ctx.transfers.push_back(run.name);
   if (TriggerItem(ctx, ctx.optionWordName)) return;
-  ctx.transferName.Empty();
+  const auto unsent = std::find(ctx.transfers.begin(), ctx.transfers.end(), run.name);
+  if (unsent == ctx.transfers.end()) return;  // a report of the transfer ended the edit already
+  ctx.transfers.erase(unsent);
   run.End(ctx);
 }
 
@@ -60,13 +63,15 @@ void StartMapEdit(CVekBnkContext& ctx, ActionRun& run) {
 }
 
 bool TransferOf(const CVekBnkContext& ctx, const char* item) {
-  return !ctx.transferName.IsEmpty() && item && ctx.optionWordName == item;
+  return !ctx.transfers.empty() && item && ctx.optionWordName == item;
 }
 
-// The edit whose option word was sent ends; the name is taken first, as the host cancels inside.
+// The edit of the oldest send ends; its name is taken first, as the host cancels inside. A report
+// that came while this one showed a message has ended it already.
 void EndTransfer(CVekBnkContext& ctx) {
-  const CStringA name = ctx.transferName;
-  ctx.transferName.Empty();
+  if (ctx.transfers.empty()) return;
+  const CStringA name = ctx.transfers.front();
+  ctx.transfers.pop_front();
   NotifyActionFinished(ctx, name);
 }
 

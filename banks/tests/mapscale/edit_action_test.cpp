@@ -3,6 +3,8 @@
 // every end, and the refusals; each begun edit ends once under its own name.
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "edit_fixture.h"
 
 namespace banks_test {
@@ -268,6 +270,24 @@ TEST_F(EditTest, TheEndOfATransferEndsTheEditThatSent) {
   ExpectIdle();
 }
 
+// An edit that takes over while the option word of the one before is being sent, and sends it
+// too: the host reports the two transfers in the order of the sends, and each ends its own edit.
+TEST_F(EditTest, TwoTransfersEndTheirEditsInTheOrderOfTheSends) {
+  Start({}, Timing::Inside, {Timing::After, Timing::After});
+  bool tookOver = false;
+  host.On(SendData, kOptionWord, [&](const host::Request&) {
+    if (std::exchange(tookOver, true)) return;
+    BeginEdit("XMAP_TUREG_LOVR_2");
+  }, Timing::Inside);
+  Step(ChooseDeviation);
+  Step(ChooseDeviation);
+  BeginEdit(kTurbo0);
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + kBusy));
+  EXPECT_EQ(OptionSends(), 2u);
+  EXPECT_THAT(Ended(), ElementsAre(kTurbo0, "XMAP_TUREG_LOVR_2"));
+  ExpectIdle();
+}
+
 // The host's cancel of the running edit while 17010 is shown: the new begin is refused.
 TEST_F(EditTest, ABeginWhoseEditWasCancelledDuringTheMessageIsRefused) {
   Start();
@@ -362,6 +382,22 @@ TEST_F(EditTest, ATransferErrorWithoutTextShowsTheMessageWithoutIt) {
   BeginEdit(kTurbo0);
   EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + kDataError, kTitle + "Final transmission error\nAction aborted"));
   EXPECT_THAT(Ended(), ElementsAre(kTurbo0));
+}
+
+// A report of the transfer that the host sends while the error's message is open ends the edit;
+// the error then ends nothing more.
+TEST_F(EditTest, ATransferEndReportedDuringTheErrorsMessageEndsTheEditOnce) {
+  Start();
+  Item(kOptionWord).transferError = 3;
+  desktop.AnswerNextBox([&](const platform::MessageBoxInfo&) {
+    Call("FEMSETBNK", kOptionWord);
+    return IDOK;
+  });
+  Step(ChooseDeviation);
+  BeginEdit(kTurbo0);
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + "Final transmission error\nAction aborted"));
+  EXPECT_THAT(Ended(), ElementsAre(kTurbo0));
+  ExpectIdle();
 }
 
 TEST_F(EditTest, AnUnreadableTransferErrorCodeEndsTheEdit) {

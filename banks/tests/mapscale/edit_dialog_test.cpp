@@ -111,11 +111,13 @@ TEST_F(EditDialog, AHorizontalInputOfNeitherChoiceSelectsTheDeviation) {
   EXPECT_EQ(Open().selection, 1);
 }
 
+// The highlight moved over the other entry selects it while the list is open; closing the list
+// without choosing shows the choice again.
 TEST_F(EditDialog, ADismissedListKeepsTheChoice) {
   Start();
   Step([](Ui dialog) {
     dialog.Item(IDC_HORIZONTAL_INPUT).Choose(1);
-    dialog.Item(IDC_HORIZONTAL_INPUT).Dismiss();
+    dialog.Item(IDC_HORIZONTAL_INPUT).Dismiss(0);
     EXPECT_EQ(dialog.Item(IDC_HORIZONTAL_INPUT).Selection(), 1);
     PressOk(dialog);
   });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/GearboxConfig.h"
 #include "core/CVekGeaContext.h"
 #include "runtime/host_access.h"
 
@@ -11,6 +12,9 @@ using Ints = std::vector<std::int32_t>;
 
 constexpr std::uint32_t kSupportedOptions = 0xFC7F;
 constexpr std::uint32_t kMaxPaddleOptionMask = 31;
+// The maximum gear count numbers the forward gears, whose name codes (neutral + n) are 16-bit
+// words: a count below 1 or beyond the last code leaves the set-up no gear list to offer.
+constexpr std::int32_t kMostForwardGears = 0xFFFF - cfg::kNeutral;
 
 // The scale-input maps, and the option bit that makes each optional one required (0: always).
 constexpr std::uint32_t kRequiredWhen[kScaleMapCount] = {0, 0, 0x0400, 0x0400, 0x1000, 0x8000};
@@ -19,8 +23,8 @@ bool LimitsValid(CVekGeaContext& ctx, const Ints& d) {
   ctx.maxGears = d[descriptor::kMaxGears];
   ctx.optionBits = static_cast<std::uint32_t>(d[descriptor::kOptionBits]);
   ctx.paddleOptionMask = static_cast<std::uint32_t>(d[descriptor::kPaddleOptionMask]);
-  return ctx.maxGears != 0 && (ctx.optionBits & ~kSupportedOptions) == 0 && (ctx.optionBits & 0x0003) != 0 &&
-         ctx.paddleOptionMask <= kMaxPaddleOptionMask;
+  return ctx.maxGears >= 1 && ctx.maxGears <= kMostForwardGears && (ctx.optionBits & ~kSupportedOptions) == 0 &&
+         (ctx.optionBits & 0x0003) != 0 && ctx.paddleOptionMask <= kMaxPaddleOptionMask;
 }
 
 bool Resolve(CVekGeaContext& ctx, const Ints& d, std::size_t word, CStringA& name) {

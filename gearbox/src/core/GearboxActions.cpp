@@ -27,11 +27,6 @@ constexpr std::uint32_t kEchResetBits = state::kCheckDeferred | state::kResetWan
 
 bool Has(const CVekGeaContext& ctx, std::uint32_t bits) { return (ctx.stateWord & bits) != 0; }
 
-// The machine title, a line break and the message, with the error icon.
-void ShowMachineMessage(CVekGeaContext& ctx, std::uint32_t id) {
-  AfxMessageBox(GetMachineTitle(ctx) + L"\n" + LoadResString(id), MB_ICONERROR | MB_OK);
-}
-
 // The set-up dialog a gearbox and the user's rights call for: a speed-ratio gearbox has one dialog
 // for all rights, the others a full-rights and a restricted one.
 enum class SetupKind { SpeedRatio, FullPaddleShift, FullPotentiometer, RestrictedPaddleShift, RestrictedPotentiometer };
@@ -141,16 +136,6 @@ void StartMapSetting(CVekGeaContext& ctx) {
   run.End(ctx);
 }
 
-// The variable the action works on: the host's target, or the part of the name after its first
-// "_" (an action named after its map).
-bool FindTarget(CVekGeaContext& ctx, const CStringA& name, CStringA& target) {
-  if (ReadActionText(ctx, name, target) && VariableExists(ctx, target)) return true;
-  const int separator = name.Find('_');
-  if (separator < 0) return false;
-  target = name.Mid(separator + 1);
-  return VariableExists(ctx, target) != 0;
-}
-
 std::int32_t ScaleMapIndex(const CVekGeaContext& ctx, const CStringA& target) {
   for (std::int32_t map = 0; map < kScaleMapCount; ++map)
     if (ctx.scaleMapName[static_cast<std::size_t>(map)] == target) return map;
@@ -208,16 +193,7 @@ void TransferDoneSet(CVekGeaContext& ctx, std::uint32_t actionBit, const char* n
 }
 
 void TransferErrorSet(CVekGeaContext& ctx, std::uint32_t actionBit, const char* name) {
-  if (!Has(ctx, actionBit) || ctx.gearboxMapName != name) return;
-  std::int32_t code = 0;
-  if (!ReadErrorCode(ctx, name, code)) return NotifyActionFinished(ctx);
-  if (code == 0) return;  // no error after all: the host's cancel ends the action
-  CString hostText;
-  ReadErrorText(ctx, name, hostText);
-  CString message = GetMachineTitle(ctx) + L"\n" + LoadResString(strings::kFinalTransmissionError) + L"\n";
-  if (!hostText.IsEmpty()) message += hostText + L"\n";
-  AfxMessageBox(message + LoadResString(strings::kActionAborted), MB_ICONERROR | MB_OK);
-  NotifyActionFinished(ctx);
+  if (Has(ctx, actionBit) && ctx.gearboxMapName == name) ReportTransferError(ctx, name);
 }
 
 void BeginEchAction(CVekGeaContext& ctx, const char* name) {
@@ -234,7 +210,7 @@ void BeginEchAction(CVekGeaContext& ctx, const char* name) {
   ctx.stateWord |= state::kScaleAction;
   ctx.actionName = name;
   CStringA target;
-  if (!FindTarget(ctx, ctx.actionName, target)) return NotifyActionFinished(ctx);
+  if (!FindActionTarget(ctx, ctx.actionName, target)) return NotifyActionFinished(ctx);
   ctx.selectedMap = ScaleMapIndex(ctx, target);
   if (ctx.selectedMap < 0) return NotifyActionFinished(ctx);
   ctx.actionInProgress = 1;

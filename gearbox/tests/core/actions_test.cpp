@@ -15,9 +15,6 @@ using Timing = host::TestHost::Timing;
 
 const std::string kTitle = "ECU 8\n";
 const char* const kBusy = "This function can not be executed\nAn other action is running on this machine";
-const char* const kMajorError =
-    "VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nHomogeneity control of gearbox "
-    "calibration aborted.\nContact Quiral";
 const char* const kNotReceived =
     "Gearbox configuration has not been received from the machine\n\nThe setting cannot be done yet";
 
@@ -124,16 +121,8 @@ TEST_P(ActionLife, TheScaleInputActionWritesSendsAndEnds) {
   ExpectIdle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, ActionLife,
-                         ::testing::Values(host::HostTimings{Timing::After, Timing::After},
-                                           host::HostTimings{Timing::Inside, Timing::Inside},
-                                           host::HostTimings{Timing::Inside, Timing::After},
-                                           host::HostTimings{Timing::After, Timing::Inside}),
-                         [](const auto& param) {
-                           auto name = [](Timing timing) { return timing == Timing::Inside ? "Inside" : "After"; };
-                           return std::string("Cancel") + name(param.param.cancel) + "Transfer" +
-                                  name(param.param.transfer);
-                         });
+INSTANTIATE_TEST_SUITE_P(Timings, ActionLife, ::testing::ValuesIn(host::EveryHostTiming()),
+                         [](const auto& param) { return host::HostTimingsName(param.param); });
 
 // Below machine 8, or with the machine switched off or its connection unknown, the written map
 // is not sent and the action ends at once.

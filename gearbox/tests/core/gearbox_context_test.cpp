@@ -13,10 +13,6 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-const char* const kMajorError =
-    "VELTRANE MAJOR ERROR\nThis Veltrane cannot be used and cannot be saved:\nHomogeneity control of gearbox "
-    "calibration aborted.\nContact Quiral";
-
 class Lifecycle : public GearboxTest {
  protected:
   void LoadAndRun(const GearboxSetup& setup = {}) {
@@ -178,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"RequiredScaleMapDoesNotResolve", [](host::TestHost&, host::DataSet& s) { SetWord(s, 29, 9999); }, {}},
         BadInput{"DownshiftSpeedMapDoesNotResolve", [](host::TestHost&, host::DataSet& s) { SetWord(s, 31, 9999); }, {}},
         BadInput{"NoMaximumGearCount", [](host::TestHost&, host::DataSet& s) { SetWord(s, 32, 0); }, {}},
+        BadInput{"NegativeMaximumGearCount", [](host::TestHost&, host::DataSet& s) { SetWord(s, 32, -1); }, {}},
+        BadInput{"MaximumGearCountBeyondTheGearNames", [](host::TestHost&, host::DataSet& s) { SetWord(s, 32, 32768); },
+                 {}},
         BadInput{"OptionBitsOutsideTheMask", [](host::TestHost&, host::DataSet& s) { SetWord(s, 33, 0x0382); }, {}},
         BadInput{"OptionBitsInTheUpperHalf", [](host::TestHost&, host::DataSet& s) { SetWord(s, 33, 0x10002); }, {}},
         BadInput{"NoSwitchTypeSupported", [](host::TestHost&, host::DataSet& s) { SetWord(s, 33, 0x0400); }, {}},

@@ -101,7 +101,7 @@ TEST_F(MapDialog, AConfiguredInputThatIsNoCandidateStaysUnlessTheUserPicksAnothe
   host.ClearLog();
   Step([](Ui dialog) {
     EXPECT_EQ(dialog.Item(IDC_VERTICAL_INPUT).Selection(), 0);
-    dialog.Item(IDC_VERTICAL_INPUT).Dismiss();
+    dialog.Item(IDC_VERTICAL_INPUT).Dismiss(1);
     EXPECT_EQ(dialog.Item(IDC_VERTICAL_INPUT).Selection(), 0);
     dialog.Item(IDOK).Click();
   });
@@ -111,11 +111,13 @@ TEST_F(MapDialog, AConfiguredInputThatIsNoCandidateStaysUnlessTheUserPicksAnothe
   EXPECT_THAT(Ended(), ElementsAre(action));
 }
 
+// The highlight moved over another entry selects it while the list is open; closing the list
+// without choosing shows the choice made before again.
 TEST_F(MapDialog, ADismissedListKeepsTheChoiceMadeBefore) {
   StartWithCandidates();
   Step([](Ui dialog) {
     dialog.Item(IDC_HORIZONTAL_INPUT).Choose(L"Engine load");
-    dialog.Item(IDC_HORIZONTAL_INPUT).Dismiss();
+    dialog.Item(IDC_HORIZONTAL_INPUT).Dismiss(3);
     EXPECT_EQ(dialog.Item(IDC_HORIZONTAL_INPUT).Selection(), 2);
     dialog.Item(IDOK).Click();
   });

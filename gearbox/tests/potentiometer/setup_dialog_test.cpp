@@ -2,15 +2,19 @@
 // copy it starts from, what each page offers and refuses, what OK writes, and the help texts.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "setup_fixture.h"
 #include "setup_resource.h"
 
 namespace gearbox_test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 
 constexpr int kGearPage = 0, kShiftPage = 1, kSwitchPage = 2, kUpshiftPage = 3, kDownshiftPage = 4;
@@ -256,6 +260,61 @@ TEST_F(SetupDialog, OffersNoMoreGearsThanAMapHolds) {
   EXPECT_EQ(written.size(), 32765u);
   EXPECT_EQ(written[0], 65530);
 }
+
+// The descriptor's maximum gear count as the gear page offers it: that many counts (no more than a
+// map holds) and names up to that forward gear, whose code the dialog writes as it is. A maximum
+// that no gear list can have (none, or more forward gears than a 16-bit name code numbers) makes
+// the descriptor unusable: the setting is refused with 17014 before any dialog opens.
+struct GearMaximum {
+  std::int32_t maximum;
+  const wchar_t* lastName;  // of the name list; none: the descriptor is refused
+  friend void PrintTo(const GearMaximum& c, std::ostream* os) { *os << "maximum " << c.maximum; }
+};
+
+class MaximumGearCount : public SetupDialog, public ::testing::WithParamInterface<GearMaximum> {};
+
+TEST_P(MaximumGearCount, SetsTheCountsAndNamesOfTheGearPage) {
+  const GearMaximum& c = GetParam();
+  GearboxSetup setup;
+  setup.maxGears = c.maximum;
+  bool opened = false;
+  Words written = RunDialog(setup, [&](Ui dialog) {
+    opened = true;
+    const auto most = static_cast<std::size_t>(std::min(c.maximum, 8175));
+    const std::vector<CString> names = dialog.Item(IDC_GEAR_NAME).Entries();
+    EXPECT_EQ(dialog.Item(IDC_GEAR_COUNT).Entries().size(), most);
+    EXPECT_EQ(dialog.Item(IDC_GEAR_TABS).Entries().size(), std::min<std::size_t>(most, 5));
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(c.maximum) + 2);
+    EXPECT_EQ(names.back(), c.lastName);
+    dialog.Item(IDC_GEAR_NAME).Choose(c.lastName);
+    EXPECT_EQ(dialog.Item(IDC_GEAR_TABS).Entries()[0], CString(L"Gear ") + std::to_wstring(c.maximum).c_str());
+  });
+  if (!c.lastName) {
+    EXPECT_FALSE(opened);
+    EXPECT_THAT(BoxTexts(), ElementsAre(std::string("ECU 8\n") + kMajorError));
+    EXPECT_THAT(Ended(), ElementsAre("SETGEA_1"));
+    EXPECT_THAT(MapWrites(), IsEmpty());
+    EXPECT_EQ(written, setup.map);
+    return;
+  }
+  ASSERT_TRUE(opened);
+  // Cut to the maximum, the first gear named the last forward gear.
+  GearboxMap expected = PotentiometerMap();
+  expected.gears.resize(std::min<std::size_t>(expected.gears.size(), static_cast<std::size_t>(c.maximum)));
+  expected.gears[0][3] = static_cast<std::uint16_t>(0x8000 + c.maximum);
+  EXPECT_EQ(written, expected.Words());
+  EXPECT_THAT(Rows(), Not(Contains(Line(18030)))) << "the check takes the name the dialog offered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptors, MaximumGearCount,
+                         ::testing::Values(GearMaximum{1, L"01"}, GearMaximum{2, L"02"}, GearMaximum{32767, L"32767"},
+                                           GearMaximum{0, nullptr}, GearMaximum{-1, nullptr},
+                                           GearMaximum{std::numeric_limits<std::int32_t>::min(), nullptr},
+                                           GearMaximum{32768, nullptr},
+                                           GearMaximum{std::numeric_limits<std::int32_t>::max(), nullptr}),
+                         [](const auto& param) {
+                           return (param.param.lastName ? "Usable" : "Refused") + std::to_string(param.index);
+                         });
 
 // The name one step after the last forward gear would be no gear name: it stays the last one.
 TEST_F(SetupDialog, ANewGearAfterTheLastForwardGearKeepsTheLastName) {

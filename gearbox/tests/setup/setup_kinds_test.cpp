@@ -126,5 +126,49 @@ INSTANTIATE_TEST_SUITE_P(
                                {}}),
     [](const auto& param) { return std::string(param.param.what); });
 
+// A list of a set-up page opened, its highlight moved to another entry, and closed without a
+// choice: the page shows the entry it holds again.
+struct ListCase {
+  const char* what;
+  GearboxSetup setup;
+  int page;
+  int list;
+};
+
+// A lever switch on a transmission input, which may be on-off or analog.
+GearboxSetup WithTransmissionSwitch(GearboxSetup setup) {
+  setup.roleTypes[kSwitch] = kOnOffInput;
+  return setup;
+}
+
+class DismissedLists : public VariantTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(DismissedLists, ShowTheStoredEntryAgain) {
+  const ListCase& c = GetParam();
+  Start(c.setup);
+  Rights(1);
+  Step([&c](Ui dialog) {
+    ShowPage(dialog, c.page);
+    const int stored = dialog.Item(c.list).Selection();
+    ASSERT_GE(stored, 0);
+    EXPECT_TRUE(dialog.Item(c.list).Dismiss(stored == 0 ? 1 : 0));
+    EXPECT_EQ(dialog.Item(c.list).Selection(), stored);
+    dialog.Item(IDCANCEL).Click();
+  });
+  BeginSetting(kAction);
+  EXPECT_THAT(BoxTexts(), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(GearboxKinds, DismissedLists,
+                         ::testing::Values(ListCase{"PotentiometerGearCount", GearboxSetup{}, 0, IDC_GEAR_COUNT},
+                                           ListCase{"PotentiometerGearName", GearboxSetup{}, 0, IDC_GEAR_NAME},
+                                           ListCase{"PotentiometerSwitchType", WithTransmissionSwitch({}), 2, IDC_SWITCH_TYPE},
+                                           ListCase{"PaddleGearCount", PaddleSetup(), 0, IDC_GPD_GEAR_COUNT},
+                                           ListCase{"PaddleGearName", PaddleSetup(), 0, IDC_GPD_GEAR_NAME},
+                                           ListCase{"PaddleSwitchType", WithTransmissionSwitch(PaddleSetup()), 2, IDC_GPD_SWITCH_TYPE},
+                                           ListCase{"RatioGearCount", RatioSetup(), 1, IDC_GST_GEAR_COUNT},
+                                           ListCase{"RatioGearName", RatioSetup(), 1, IDC_GST_GEAR_NAME}),
+                         [](const auto& param) { return std::string(param.param.what); });
+
 }  // namespace
 }  // namespace gearbox_test

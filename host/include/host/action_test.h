@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/host_test.h"
@@ -14,13 +15,9 @@ namespace host {
 class ActionTest : public HostTest {
  protected:
   // A step of the user in the dialog open then.
-  void Step(std::function<void(platform::Ui)> step) {
-    desktop.AddStep([step](CWnd& dialog) { step(platform::Ui(dialog)); });
-  }
+  void Step(std::function<void(platform::Ui)> step) { desktop.AddUserStep(std::move(step)); }
   // A step of the host while a dialog is open.
-  void HostStep(std::function<void()> step) {
-    desktop.AddStep([step](CWnd&) { step(); });
-  }
+  void HostStep(std::function<void()> step) { desktop.AddHostStep(std::move(step)); }
   // The names of the actions ended, in the order the plug-in ended them.
   std::vector<std::string> Ended() const {
     std::vector<std::string> names;

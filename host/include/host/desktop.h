@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/ui.h"
 
 class CWnd;
 
@@ -44,6 +45,9 @@ class Desktop : public platform::DesktopDriver {
   // cancelled.
   using DialogStep = std::function<void(CWnd& dialog)>;
   void AddStep(DialogStep step);
+  // The same through what a person sees of the dialog; a step of the host while a dialog waits.
+  void AddUserStep(std::function<void(platform::Ui dialog)> step);
+  void AddHostStep(std::function<void()> step);
   std::size_t PendingSteps() const { return steps_.size(); }
 
   const std::vector<ShownBox>& Boxes() const { return boxes_; }

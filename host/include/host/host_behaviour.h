@@ -25,6 +25,11 @@ struct HostTimings {
   TestHost::Timing transfer = TestHost::Timing::After;
 };
 
+// The four ways the host's cancel and the end of a transfer may come, for tests that run an
+// action each way, and the name of one in a test's name ("CancelInsideTransferAfter").
+std::vector<HostTimings> EveryHostTiming();
+std::string HostTimingsName(const HostTimings& timings);
+
 class HostBehaviour {
  public:
   HostBehaviour(TestHost& host, std::vector<Plugin*> plugins, std::int32_t machine, HostTimings timings);

@@ -25,7 +25,8 @@ void SetId(SummaryWords& words, std::size_t at, std::int32_t id) {
 
 void SetFrom(SummaryWords& words, std::size_t at, const EcuRecord& e, int k) { SetPair(words, at, e[k], e[k + 1]); }
 
-// The lists a variable of each part must be in.
+}  // namespace
+
 std::uint32_t PartLists(const CVekSenContext& ctx, VariablePart part) {
   switch (part) {
     case VariablePart::Communication: return ctx.List(kLstSic);
@@ -37,8 +38,6 @@ std::uint32_t PartLists(const CVekSenContext& ctx, VariablePart part) {
   }
   return 0;
 }
-
-}  // namespace
 
 bool MayForceAnalogic(std::uint32_t roles, std::uint32_t mask) {
   return Has(roles, role::kMayForceAnalogic) && (mask & channel::kAnalogicOrResistive) == channel::kAnalogicOrResistive;

@@ -44,6 +44,9 @@ constexpr std::uint16_t kUnknownChannel = 2, kTypeNotAllowed = 3, kMainNotActive
 enum class VariablePart { Calculation, Communication, Replacement, Activation, LinesScale };
 enum class Fit { Missing, WrongList, Fits };
 
+// The user values of the lists a variable of that part must be in.
+std::uint32_t PartLists(const CVekSenContext& ctx, VariablePart part);
+
 class VariableJudge {
  public:
   virtual ~VariableJudge() = default;

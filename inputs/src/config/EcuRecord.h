@@ -19,6 +19,8 @@ constexpr int kActivationLow = 8, kActivationHigh = 9;
 constexpr int kBlackOut = 10, kShortCircuit = 11;
 constexpr int kRecordWords = 12;
 constexpr int kPointerWords = 4;  // per measurement, after word 1
+constexpr std::uint16_t kCalculationCode = 0xFFFD;
+constexpr std::uint16_t kTransmissionCode = 0xFFFE;
 constexpr std::uint16_t kNotConnectedCode = 0xFFFF;
 
 // Flag word bits.

@@ -1,5 +1,7 @@
 #include "core/CPlovarApp.h"
 
+#include "action_dialogs.h"
+#include "action_strings.h"
 #include "common_dialogs.h"
 #include "common_strings.h"
 #include "platform/module_entry.h"
@@ -12,7 +14,9 @@ CPlovarApp theApp;
 namespace {
 const platform::VersionResource kVersion = PluginVersion(1, 4, kEnglishUs);
 const platform::ModuleResources kResources{
-    {&common::kStrings, &plovar::kStrings}, {&common::kDialogs, &plovar::kReportDialogs}, &kVersion};
+    {&common::kStrings, &plovar::kStrings, &plovar::kActionStrings},
+    {&common::kDialogs, &plovar::kReportDialogs, &plovar::kActionDialogs},
+    &kVersion};
 // After theApp in this file: InitInstance once the library is loaded, ExitInstance before it unloads.
 platform::ApplicationEntry entry(theApp, kResources);
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/InputsActions.h"
 #include "checks/HomogeneityCheck.h"
 #include "checks/MapChecks.h"
 #include "config/ChannelLabels.h"
@@ -105,6 +106,7 @@ void CVekSenContext::FailOpening() {
 
 void CVekSenContext::CloseConfiguration(const char* name) {
   if (!Named(runName, name) || !Configured()) return;
+  CloseActionDialogs(*this);  // they read what the close empties
   stateWord = (stateWord & ~state::kConfigured) | state::kOpening;
   if (!(stateWord & state::kFailed) && !IsConfigurationUsable()) stateWord |= state::kFailed;
   DestroyInputsReports(*this);

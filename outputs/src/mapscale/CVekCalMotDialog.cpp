@@ -24,7 +24,7 @@ END_MESSAGE_MAP()
 CVekCalMotDialog::CVekCalMotDialog(CWnd* parent, CVekCmdContext* ctx, const CString& caption, std::int32_t selector,
                                    std::size_t commands)
     : CVekScaleInputDialog(parent, ctx, caption, selector & kCommandIndexMask, commands,
-                           {ctx->listSel, ProtectedScaleLists(*ctx)}),
+                           {ctx->listSel, RestrictedLists(*ctx)}),
       fixedInput(static_cast<std::uint32_t>(selector) >> kFixedInputShift) {
   horizontal.word = (selector & kIntegralTerm) ? kRecordMap2Horizontal : kRecordMap2Vertical;
   ReadInput(horizontal);

@@ -23,6 +23,7 @@ constexpr DWORD ES_READONLY = 0x0800;
 constexpr DWORD ES_NUMBER = 0x2000;
 constexpr UINT EN_CHANGE = 0x0300;
 constexpr DWORD SS_LEFT = 0x0;
+constexpr DWORD SS_ETCHEDHORZ = 0x0010;  // a horizontal line
 constexpr DWORD SS_NOTIFY = 0x0100;
 
 // Combo boxes.
@@ -30,6 +31,7 @@ constexpr DWORD CBS_DROPDOWN = 0x0002;
 constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
 constexpr DWORD CBS_SORT = 0x0100;
 constexpr int CB_ERR = -1;
+constexpr UINT CBN_SELCHANGE = 1;
 constexpr UINT CBN_CLOSEUP = 8;
 constexpr UINT CBN_SELENDOK = 9;
 constexpr UINT CBN_SELENDCANCEL = 10;

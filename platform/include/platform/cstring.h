@@ -82,11 +82,16 @@ class CStringT {
     return *this;
   }
   CStringT& Trim() {
-    auto blank = [](Char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::size_t b = 0, e = text_.size();
-    while (b < e && blank(text_[b])) ++b;
-    while (e > b && blank(text_[e - 1])) --e;
+    while (b < e && Blank(text_[b])) ++b;
+    while (e > b && Blank(text_[e - 1])) --e;
     text_ = text_.substr(b, e - b);
+    return *this;
+  }
+  CStringT& TrimLeft() {
+    std::size_t b = 0;
+    while (b < text_.size() && Blank(text_[b])) ++b;
+    text_.erase(0, b);
     return *this;
   }
 
@@ -133,6 +138,7 @@ class CStringT {
     return std::min(static_cast<std::size_t>(n), text_.size());
   }
   static int ToIndex(std::size_t pos) { return pos == Std::npos ? -1 : static_cast<int>(pos); }
+  static bool Blank(Char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
   static Std Convert(std::wstring_view w) {
     if constexpr (std::is_same_v<Char, wchar_t>) return Std(w);
     else return platform::WideToAnsi(w);

@@ -50,6 +50,9 @@ class VEK_PLATFORM_API Ui {
   bool Choose(int index) const;            // a combo box: open it and pick an entry
   bool Choose(const CString& text) const;
   bool Dismiss() const;                    // open the combo box and close it without a choice
+  // Open the combo box, move the highlight to that entry (it becomes the selection, as in the
+  // window system) and close the list without a choice (Escape or a click outside).
+  bool Dismiss(int highlighted) const;
   bool Type(const CString& text) const;    // an edit: replace its text by typing
   bool PressEnter() const;                 // on the dialog that holds this window
   bool PressEscape() const;

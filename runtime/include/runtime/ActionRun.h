@@ -8,6 +8,7 @@
 // the action it runs for (its `run`).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/cstring.h"
@@ -29,6 +30,20 @@ class ActionRun {
  private:
   bool ended_ = false;
 };
+
+// The machine title, a line break and the string-table message, in an error box: how an action
+// tells the user why it cannot run.
+void ShowMachineMessage(MachineContext& ctx, std::uint32_t messageId);
+
+// The item an action works on: the host's target of the action when the host knows that item,
+// else the part of the action's name after its first "_" (an action named after its item) when
+// the host knows that one. False when neither names an item.
+bool FindActionTarget(MachineContext& ctx, const CStringA& action, CStringA& target);
+
+// The host failed to transfer the item of the running action: its error text is shown between
+// 17012 and 17013 and the action ends. An error code of 0 is no error (nothing is shown, and the
+// host's cancel ends the action); a code the host cannot give ends the action.
+void ReportTransferError(MachineContext& ctx, const char* item);
 
 // Runs the dialog modally for the action as the innermost of its chain: innermost points at it
 // while DoModal runs and, once the dialog is destroyed, at the dialog open beneath it again.
