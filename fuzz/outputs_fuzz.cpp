@@ -1,7 +1,9 @@
 // The outputs plug-in on a host whose replies the input chooses (host/fuzz_host.h): the run, the
 // phase-map notices, the notices of the command variables, the header items and the engine
-// table, a mass edit, the connection and its loss, live texts, save queries, closes and runs
-// again in the order the input gives, then the save query and the close. The data set is one of
+// table, a mass edit, the connection and its loss, live texts, the edit actions with their
+// transfer reports and cancels (a call byte of 0xE0 or more), save queries, closes and runs
+// again in the order the input gives, then the save query and the close. An edit dialog is
+// confirmed or cancelled as the input says. The data set is one of
 // the builder's tables (one with a configuration text of every kind of item and the PID objects)
 // or one of the examples, on an older machine (below 8) when its own number is one.
 #include <array>
@@ -11,6 +13,8 @@
 
 #include "host/fuzz_host.h"
 #include "host/outputs_host.h"
+#include "platform/msgbox.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -92,6 +96,35 @@ const std::array<Call, 19> kCalls = {{{"VALMPCCMD", kPhaseMapMpc},
                                       {"CONSETCMD", ""},
                                       {"", ""}}};  // a live text, or the loss of the connection
 
+// The edit actions and the host objects they target.
+const std::pair<const char*, std::string> kActionTargets[] = {
+    {"SETCMD_SET", SettingsOf("CMD_PWM")},      {"SETCMD_MAP1", Map1Of("CMD_PWM")},
+    {"SETCMD_MPC", kPhaseMapMpc},               {"SETCMD_PID", "MAP_ELMOT_INTC_0"},
+    {"SETCMD_THR", SettingsOf("CMD_THROTTLE")}, {"NORCMD_MAP1", Map1Of("CMD_PWM")}};
+
+// The edit actions' exports, chosen by a call byte of kFirstEditCall or more.
+constexpr std::uint8_t kFirstEditCall = 0xE0;
+const std::array<Call, 11> kEditCalls = {{{"DEBSETCMD", "SETCMD_SET"},
+                                          {"DEBSETCMD", "SETCMD_MAP1"},
+                                          {"DEBSETCMD", "SETCMD_MPC"},
+                                          {"DEBSETCMD", "SETCMD_PID"},
+                                          {"DEBSETCMD", "SETCMD_THR"},
+                                          {"CTOSETCMD", "CTOCMD_CMD_PWM"},
+                                          {"NORSETCMD", "NORCMD_MAP1"},
+                                          {"FEMSETCMD", "CMD_PWM"},
+                                          {"ERRSETCMD", "CMD_PWM"},
+                                          {"FEMSETCMD", "CMD_THROTTLE_N"},
+                                          {"RSTSETCMD", "SETCMD_SET"}}};
+
+// An edit action's export; the dialog a begin opens is confirmed when the input says so, else
+// cancelled.
+void EditCall(host::fuzz::Session& session, host::Plugin& kestun, std::int32_t machine, std::uint8_t choice) {
+  const Call& call = kEditCalls[choice % kEditCalls.size()];
+  if (session.input.Byte() & 1)
+    session.desktop.AddStep([](CWnd& dialog) { platform::Ui(dialog).Item(IDOK).Click(); });
+  session.Call(kestun, call.exportName, machine, call.argument);
+}
+
 // The live texts, each with an identifier and a raw value of the input.
 const char* const kLiveTexts[] = {"VALAUXCMD", "VARAUXCMD", "CAMRCMCMD", "CEMRCMCMD", "CA0RCOCMD", "CA1RCOCMD",
                                   "CE0RCOCMD", "CE1RCOCMD", "EL0RCOCMD", "EL1RCOCMD", "CA0PIDCMD", "CA1PIDCMD",
@@ -123,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host::fuzz::Session session(data, size);
   host::Plugin& kestun = host::fuzz::LoadedPlugin("Kestun");
   host::DataSet set = Bases()[session.input.Byte() % Bases().size()];
+  for (const auto& [action, target] : kActionTargets) set.actionTargets[action] = target;
   set.machine.number = host::fuzz::NextMachine(set.machine.number < 8);
   const std::int32_t machine = set.machine.number;
   session.host.AddMachine(set);
@@ -131,7 +165,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   session.Call(kestun, "RUNSETCMD", machine, kCommandTable);
   for (int i = 0; i < kMostCalls && !session.input.Ended(); ++i) {
-    const Call& call = kCalls[session.input.Byte() % kCalls.size()];
+    const std::uint8_t choice = session.input.Byte();
+    if (choice >= kFirstEditCall) {
+      EditCall(session, kestun, machine, choice);
+      continue;
+    }
+    const Call& call = kCalls[choice % kCalls.size()];
     if (*call.exportName) session.Call(kestun, call.exportName, machine, call.argument);
     else LiveTextOrDisconnection(session, kestun, machine);
   }

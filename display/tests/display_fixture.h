@@ -13,7 +13,7 @@
 #include "display_resource.h"
 #include "host/display_host.h"
 #include "host/host_behaviour.h"
-#include "host/host_test.h"
+#include "host/action_test.h"
 #include "host/plugin.h"
 #include "platform/afx.h"
 #include "platform/msgbox.h"
@@ -59,7 +59,7 @@ inline Rows Join(Rows first, const Rows& second) {
   return first;
 }
 
-class DisplayTest : public host::HostTest {
+class DisplayTest : public host::ActionTest {
  protected:
   void TearDown() override {
     for (const host::Request& request : host.Log())
@@ -82,13 +82,6 @@ class DisplayTest : public host::HostTest {
   void BeginList(const std::string& action = "SETLST_1") { Begin("DEBSETLST", action); }
   void Call(const std::string& exportName, const std::string& argument) { behaviour->Call(exportName, argument); }
 
-  // A step of the user in the window open then, or of the host while it is open.
-  void Step(std::function<void(Ui)> step) {
-    desktop.AddStep([step](CWnd& dialog) { step(Ui(dialog)); });
-  }
-  void HostStep(std::function<void()> step) {
-    desktop.AddStep([step](CWnd&) { step(); });
-  }
   // The user reads the window's list, then presses OK.
   void ReadAndClose(int list, Rows& rows) {
     Step([list, &rows](Ui dialog) {
@@ -102,11 +95,6 @@ class DisplayTest : public host::HostTest {
   Rows DisplayedRows(const DisplaySetup& setup) { return ShownRows(setup, "DEBSETETA", IDC_CONFIGURATION_LIST); }
   Rows ListedRows(const DisplaySetup& setup) { return ShownRows(setup, "DEBSETLST", IDC_TUNING_LIST); }
 
-  std::vector<std::string> Ended() const {
-    std::vector<std::string> names;
-    for (const auto& r : host.Requests(EndAction)) names.push_back(r.name);
-    return names;
-  }
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
     for (const auto& box : desktop.Boxes()) texts.push_back(box.text);

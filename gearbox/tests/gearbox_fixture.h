@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/gearbox_host.h"
-#include "host/host_test.h"
+#include "host/action_test.h"
 #include "host/plugin.h"
 #include "host/report_windows.h"
 
@@ -15,7 +15,7 @@ namespace gearbox_test {
 
 using namespace host::gearbox;
 
-class GearboxTest : public host::HostTest {
+class GearboxTest : public host::ActionTest {
  protected:
   // Makes the setup's data set the machine's and installs the host's gearbox behaviour.
   void Load(const GearboxSetup& setup) {

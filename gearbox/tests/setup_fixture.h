@@ -39,15 +39,6 @@ class SetupTest : public GearboxTest {
   void BeginSetting(const std::string& action = "SETGEA_1") { Begin("DEBSETGEA", action); }
   void BeginScaleInputs(const std::string& action) { Begin("DEBECHGEA", action); }
 
-  // A step of the user in the dialog open then; a step of the host while a dialog is open.
-  void Step(std::function<void(Ui)> step) { desktop.AddUserStep(std::move(step)); }
-  void HostStep(std::function<void()> step) { desktop.AddHostStep(std::move(step)); }
-
-  std::vector<std::string> Ended() const {
-    std::vector<std::string> names;
-    for (const auto& r : host.Requests(EndAction)) names.push_back(r.name);
-    return names;
-  }
   // The gearbox maps written to the host, in order.
   std::vector<Words> MapWrites() const {
     std::vector<Words> maps;

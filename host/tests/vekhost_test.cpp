@@ -186,7 +186,8 @@ TEST_F(VekhostTest, ADismissalMayMoveTheHighlightFirst) {
   const std::size_t closes = outcome.out.find("> dismiss 1023 1\n> dismiss 1023 2\n  (the step could not be taken)\n"
                                               "> dismiss 1023\n> click 1\n  [dialog closes: OK]\n");
   ASSERT_NE(closes, std::string::npos) << outcome.out;
-  EXPECT_NE(outcome.out.find("      ComboBox 1023 \"\"\n          * \"Bank 0 pressure\"\n", closes), std::string::npos)
+  EXPECT_NE(outcome.out.find("      ComboBox 1023 \"Bank 0 pressure\"\n          * \"Bank 0 pressure\"\n", closes),
+            std::string::npos)
       << outcome.out;
   EXPECT_EQ(outcome.out.find("WriteData \"BNK_OPTIONS\""), std::string::npos) << outcome.out;
 }

@@ -45,6 +45,14 @@ int Number(const std::string& text) {
   return value;
 }
 
+// The exports that begin an action: DEBxxx, and the outputs' rev-counter (CTOSETCMD) and map
+// normalisation (NORSETCMD) actions.
+bool IsBegin(const std::string& exportName) {
+  for (const char* prefix : {"DEB", "CTO", "NOR"})
+    if (exportName.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
 // Words separated by blanks, each a 16-bit number: all the words of a table or map.
 std::vector<std::uint16_t> Words16(const std::string& text) {
   std::vector<std::uint16_t> words;
@@ -203,7 +211,7 @@ class ScenarioRun : public platform::DesktopDriver {
     if (step == "call") {
       if (w.size() != 2 && w.size() != 3) throw std::runtime_error("\"call\" takes an export and its argument");
       std::string argument = w.size() == 3 ? w[2] : std::string();
-      if (w[1].rfind("DEB", 0) == 0) behaviour_.Begin(w[1], argument);
+      if (IsBegin(w[1])) behaviour_.Begin(w[1], argument);
       else behaviour_.Call(w[1], argument);
     } else if (step == "tick") {
       Expect(w, {3});

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host_test.h"
+#include "host/action_test.h"
 #include "host/outputs_host.h"
 #include "host/plugin.h"
 #include "host/report_windows.h"
@@ -17,7 +17,7 @@ namespace outputs_test {
 
 using namespace host::outputs;
 
-class OutputsTest : public host::HostTest {
+class OutputsTest : public host::ActionTest {
  protected:
   // Makes the setup's data set the machine's and installs the host's outputs behaviour.
   void Load(const OutputsSetup& setup, host::TestHost::Timing timing = host::TestHost::Timing::Inside) {

@@ -41,6 +41,13 @@ class ComboState : public ControlState {
 
   bool Valid(int index) const { return index >= 0 && index < static_cast<int>(entries.size()); }
 
+  bool OwnsText(HWND self) const override { return (self->style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }
+
+  // A drop-down list shows its selected entry as its text, and nothing without a selection.
+  void ShowSelection(HWND self) const {
+    if (OwnsText(self)) self->text = Valid(selection) ? entries[static_cast<std::size_t>(selection)] : std::wstring();
+  }
+
   std::string Attributes(HWND) const override { return dropped ? " dropped" : std::string(); }
 
   void DescribeContents(HWND, const std::string& indent, std::string& out) const override {
@@ -75,6 +82,7 @@ bool ChooseComboEntry(HWND combo, int index) {
   ComboState* state = Combo(combo);
   if (!state || !IsUsable(combo) || !state->Valid(index)) return false;
   state->selection = index;
+  state->ShowSelection(combo);
   return CloseList(combo, CBN_SELENDOK);
 }
 
@@ -102,6 +110,7 @@ bool HighlightThenDismissCombo(HWND combo, int index) {
   state->dropped = true;
   if (state->Valid(index) && index != state->selection) {
     state->selection = index;
+    state->ShowSelection(combo);
     MarkInvalid(combo);
     CommandParent(combo, CBN_SELCHANGE);
   }
@@ -124,27 +133,34 @@ int CComboBox::AddString(LPCWSTR text) {
       ++index;
   }
   platform::MarkInvalid(m_hWnd);
-  return state->Insert(index, entry);
+  index = state->Insert(index, entry);
+  state->ShowSelection(m_hWnd);
+  return index;
 }
 
 int CComboBox::InsertString(int index, LPCWSTR text) {
   platform::ComboState* state = Combo(m_hWnd);
   if (!state || index > static_cast<int>(state->entries.size())) return CB_ERR;
   platform::MarkInvalid(m_hWnd);
-  return state->Insert(index, text ? text : L"");
+  index = state->Insert(index, text ? text : L"");
+  state->ShowSelection(m_hWnd);
+  return index;
 }
 
 int CComboBox::DeleteString(UINT index) {
   platform::ComboState* state = Combo(m_hWnd);
   if (!state) return CB_ERR;
   platform::MarkInvalid(m_hWnd);
-  return state->Delete(static_cast<int>(index));
+  int left = state->Delete(static_cast<int>(index));
+  state->ShowSelection(m_hWnd);
+  return left;
 }
 
 void CComboBox::ResetContent() {
   if (platform::ComboState* state = Combo(m_hWnd)) {
     state->entries.clear();
     state->selection = CB_ERR;
+    state->ShowSelection(m_hWnd);
     platform::MarkInvalid(m_hWnd);
   }
 }
@@ -164,6 +180,7 @@ int CComboBox::SetCurSel(int index) {
   if (!state) return CB_ERR;
   platform::MarkInvalid(m_hWnd);
   state->selection = state->Valid(index) ? index : CB_ERR;
+  state->ShowSelection(m_hWnd);
   return state->selection;
 }
 

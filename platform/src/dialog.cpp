@@ -128,8 +128,7 @@ void DDX_Text(CDataExchange* dx, int id, int& value) {
   HWND control = dx->PrepareEditCtrl(id);
   if (!control) return;
   if (!dx->m_bSaveAndValidate) {
-    control->text = std::to_wstring(value);
-    platform::MarkInvalid(control);
+    if (platform::SetTextOf(control, std::to_wstring(value))) platform::MarkInvalid(control);
     return;
   }
   int read = 0;
@@ -147,8 +146,7 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
     value = control->text;
     return;
   }
-  control->text = value.Str();
-  platform::MarkInvalid(control);
+  if (platform::SetTextOf(control, value.Str())) platform::MarkInvalid(control);
 }
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {

@@ -16,6 +16,13 @@ bool ControlState::Default(HWND, UINT, WPARAM, LPARAM, LRESULT&) { return false;
 bool ControlState::Paint(HWND) { return false; }
 std::string ControlState::Attributes(HWND) const { return std::string(); }
 void ControlState::DescribeContents(HWND, const std::string&, std::string&) const {}
+bool ControlState::OwnsText(HWND) const { return false; }
+
+bool SetTextOf(HWND window, const std::wstring& text) {
+  if (window->control && window->control->OwnsText(window)) return false;
+  window->text = text;
+  return true;
+}
 
 namespace {
 

@@ -26,6 +26,9 @@ class ControlState {
   // What the snapshot shows on the control's own line, and the lines below it.
   virtual std::string Attributes(HWND self) const;
   virtual void DescribeContents(HWND self, const std::string& indent, std::string& out) const;
+  // The control keeps its text itself (a drop-down list's text is its selected entry): setting
+  // the text changes nothing.
+  virtual bool OwnsText(HWND self) const;
 };
 
 // The colours a window chose at its last paint.
@@ -77,6 +80,8 @@ bool IsUsable(HWND window);
 // The window is the root or lies inside it.
 bool IsWithin(HWND window, HWND root);
 HWND FindChild(HWND parent, int id);
+// Sets the window's text unless its control keeps its own; false when it does.
+bool SetTextOf(HWND window, const std::wstring& text);
 HWND FindDescendant(HWND root, int id);
 CRect ScreenRect(HWND window);
 CPoint ScreenOrigin(HWND window);

@@ -180,8 +180,7 @@ int CWnd::GetDlgCtrlID() const { return IsWindow(m_hWnd) ? m_hWnd->id : 0; }
 CWnd* CWnd::GetParent() const { return IsWindow(m_hWnd) ? FromHandle(m_hWnd->parent) : nullptr; }
 
 void CWnd::SetWindowText(LPCWSTR text) {
-  if (!IsWindow(m_hWnd)) return;
-  m_hWnd->text = text ? text : L"";
+  if (!IsWindow(m_hWnd) || !platform::SetTextOf(m_hWnd, text ? text : L"")) return;
   platform::MarkInvalid(m_hWnd);
 }
 

@@ -72,6 +72,39 @@ TEST_F(Controls, AChoiceSendsSelEndOkThenCloseUpADismissalSelEndCancel) {
   EXPECT_EQ(combo.GetCurSel(), 1);
 }
 
+// What a drop-down list shows, its window text, is its selected entry: the data exchange of its
+// text reads that entry, and setting the text changes nothing.
+TEST_F(Controls, ADropDownListsTextIsItsSelectedEntry) {
+  CComboBox& combo = Get<CComboBox>(test::kSortedCombo);
+  for (const wchar_t* entry : {L"04", L"05", L"06"}) combo.InsertString(-1, entry);
+  CString text = L"?";
+  combo.GetWindowText(text);
+  EXPECT_EQ(text, L"") << "nothing selected";
+  combo.SetCurSel(1);
+  combo.GetWindowText(text);
+  EXPECT_EQ(text, L"05");
+  EXPECT_EQ(combo.GetWindowTextLength(), 2);
+  EXPECT_TRUE(Item(test::kSortedCombo).Choose(L"06"));
+  EXPECT_EQ(Item(test::kSortedCombo).Text(), L"06");
+  combo.InsertString(0, L"03");
+  EXPECT_EQ(Item(test::kSortedCombo).Text(), L"06") << "the selection moves with its entry";
+
+  combo.SetWindowText(L"12");
+  CDataExchange toDialog(&dialog, FALSE);
+  CString exchanged = L"99";
+  DDX_Text(&toDialog, test::kSortedCombo, exchanged);
+  EXPECT_EQ(Item(test::kSortedCombo).Text(), L"06");
+  CDataExchange fromDialog(&dialog, TRUE);
+  DDX_Text(&fromDialog, test::kSortedCombo, exchanged);
+  EXPECT_EQ(exchanged, L"06");
+
+  combo.DeleteString(3);
+  EXPECT_EQ(Item(test::kSortedCombo).Text(), L"");
+  combo.SetCurSel(0);
+  combo.ResetContent();
+  EXPECT_EQ(Item(test::kSortedCombo).Text(), L"");
+}
+
 // Moving the highlight of the open list moves the selection at once; the dismissal then comes
 // as for a list opened and closed, and leaves the highlighted entry selected.
 TEST_F(Controls, AHighlightMovedBeforeADismissalSendsSelChangeFirst) {
@@ -83,6 +116,7 @@ TEST_F(Controls, AHighlightMovedBeforeADismissalSendsSelChangeFirst) {
     if (id == test::kCombo) stateHeard.emplace_back(combo.GetCurSel(), combo.GetDroppedState());
   };
   EXPECT_TRUE(Item(test::kCombo).Dismiss(2));
+  EXPECT_EQ(Item(test::kCombo).Text(), L"three") << "a drop-down list shows its selection";
   EXPECT_EQ(Heard(), (std::vector<std::string>{"CBN_SELCHANGE 1002", "CBN_SELENDCANCEL 1002", "CBN_CLOSEUP 1002"}));
   EXPECT_EQ(stateHeard, (std::vector<std::pair<int, BOOL>>{{2, TRUE}, {2, FALSE}, {2, FALSE}}));
   EXPECT_EQ(combo.GetCurSel(), 2);
@@ -321,7 +355,7 @@ TEST_F(Controls, TheSnapshotShowsTheTreeTextsAndStates) {
   dialog.SetWindowText(L"Controls of ECU");
   std::string snapshot = Ui(dialog).Snapshot();
   for (const char* line : {"Dialog \"Controls of ECU\"\n", "  Button 1 \"OK\" default\n",
-                           "  ComboBox 1002 \"\"\n        \"first\"\n      * \"second\"\n",
+                           "  ComboBox 1002 \"second\"\n        \"first\"\n      * \"second\"\n",
                            "  Button 1016 \"Disabled\" disabled\n", "  Button 1008 \"Check\" unchecked\n"})
     EXPECT_NE(snapshot.find(line), std::string::npos) << line << "\nin\n" << snapshot;
 }

@@ -2,12 +2,12 @@
 
 namespace {
 
-bool IsCandidate(MachineContext& ctx, const char* name) {
+bool IsCandidate(MachineContext& ctx, const char* name, std::uint32_t keep, std::uint32_t protectedLists) {
   if (!IsUsableVariable(ctx, name)) return false;
   std::int32_t read = 0;
   if (!ReadItemListMask(ctx, name, read)) return false;
   auto mask = static_cast<std::uint32_t>(read);
-  return (mask & ctx.listSel) != 0 && (ctx.accessOk || (mask & RestrictedLists(ctx)) == 0);
+  return (mask & keep) != 0 && (ctx.accessOk || (mask & protectedLists) == 0);
 }
 
 }  // namespace
@@ -22,12 +22,17 @@ bool IsUsableVariable(MachineContext& ctx, const char* name) {
 
 std::uint32_t RestrictedLists(const MachineContext& ctx) { return ctx.listSxc | ctx.listSyc | ctx.listPil | ctx.listPid; }
 
-void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates) {
+void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates, std::uint32_t keep,
+                            std::uint32_t protectedLists) {
   candidates.clear();
   NameArray names;
   if (!ReadNameList(ctx, names)) return;
   for (const CStringA& name : names)
-    if (IsCandidate(ctx, name)) candidates.push_back(name);
+    if (IsCandidate(ctx, name, keep, protectedLists)) candidates.push_back(name);
+}
+
+void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates) {
+  CollectScaleCandidates(ctx, candidates, ctx.listSel, RestrictedLists(ctx));
 }
 
 std::int32_t FindVariableIndex(MachineContext& ctx, const char* name) {

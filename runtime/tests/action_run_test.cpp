@@ -33,6 +33,7 @@ TEST_F(ActionRunTest, EndsItsActionOnceUnderItsOwnName) {
   run.End(ctx);
   EXPECT_TRUE(run.Ended());
   run.End(ctx);
+  EXPECT_TRUE(run.Ended());
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_1"));
 }
 

@@ -113,6 +113,32 @@ TEST_F(ScaleCandidatesTest, AsksAboutEachNameInOrderUntilItIsRefused) {
   EXPECT_EQ(AskedAbout("NOT_FLAGGED_10"), (std::vector<std::int32_t>{GetDataKind, GetDataFlag12, GetDataFlag10}));
 }
 
+// A dialog with its own lists: any bit of the kept set offers a variable, any bit of the
+// protected set hides it from users without full access.
+TEST_F(ScaleCandidatesTest, OwnKeptAndProtectedListsReplaceTheUsualOnes) {
+  struct Case {
+    std::uint32_t keep, protectedLists;
+    std::int32_t accessOk;
+    std::vector<std::string> offered;
+  };
+  const Case cases[] = {
+      {kSel | kPid, kSxc, 0, {"SELECTED", "IN_SYC", "IN_PIL", "IN_PID", "ONLY_PID", "LAST"}},
+      {kSel | kPid, kSxc, 1, {"SELECTED", "IN_SXC", "IN_SYC", "IN_PIL", "IN_PID", "ONLY_PID", "LAST"}},
+      {0x02, kSxc | kSyc | kPil | kPid, 0, {"OTHER_LIST"}},
+      {kSel, 0, 0, {"SELECTED", "IN_SXC", "IN_SYC", "IN_PIL", "IN_PID", "LAST"}},
+      {0, 0, 1, {}},
+  };
+  for (const Case& c : cases) {
+    ctx.accessOk = c.accessOk;
+    NameArray names;
+    CollectScaleCandidates(ctx, names, c.keep, c.protectedLists);
+    std::vector<std::string> offered;
+    for (const auto& n : names) offered.emplace_back(n.GetString());
+    EXPECT_EQ(offered, c.offered) << "keep " << c.keep << " protected " << c.protectedLists << " access " << c.accessOk;
+  }
+  EXPECT_EQ(RestrictedLists(ctx), static_cast<std::uint32_t>(kSxc | kSyc | kPil | kPid));
+}
+
 TEST_F(ScaleCandidatesTest, AFailedKindReadIsReportedAndSkipsTheName) {
   host.Fail(GetDataKind, ResultActionError, "SELECTED");
   EXPECT_THAT(Candidates(), ElementsAre("LAST"));

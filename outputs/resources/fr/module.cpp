@@ -2,6 +2,8 @@
 // translations listed after the English originals so that they win.
 #include "common_dialogs.h"
 #include "common_strings.h"
+#include "edit_dialogs.h"
+#include "edit_strings.h"
 #include "outputs_dialogs.h"
 #include "platform/module_entry.h"
 #include "runtime/plugin_version.h"
@@ -10,9 +12,11 @@
 namespace {
 const platform::VersionResource kVersion = PluginVersion(1, 4, kFrenchFrance);
 const platform::ModuleResources kResources{
-    {&common::kStrings, &common::kResetStrings, &kestun::kStrings, &kestun::kCatalogueStrings, &common::kFrenchStrings,
-     &common::kFrenchResetStrings, &kestun::kFrenchStrings, &kestun::kFrenchCatalogueStrings},
-    {&common::kDialogs, &kestun::kDialogs, &common::kFrenchDialogs, &kestun::kFrenchDialogs},
+    {&common::kStrings, &common::kResetStrings, &kestun::kStrings, &kestun::kCatalogueStrings, &kestun::kEditStrings,
+     &kestun::kCatalogueNotes, &common::kFrenchStrings, &common::kFrenchResetStrings, &kestun::kFrenchStrings,
+     &kestun::kFrenchCatalogueStrings, &kestun::kFrenchEditStrings, &kestun::kFrenchCatalogueNotes},
+    {&common::kDialogs, &kestun::kDialogs, &kestun::kEditDialogs, &common::kFrenchDialogs, &kestun::kFrenchDialogs,
+     &kestun::kFrenchEditDialogs},
     &kVersion};
 platform::ResourceEntry entry(kResources);
 }  // namespace

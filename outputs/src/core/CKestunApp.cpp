@@ -2,6 +2,8 @@
 
 #include "common_dialogs.h"
 #include "common_strings.h"
+#include "edit_dialogs.h"
+#include "edit_strings.h"
 #include "live/LiveTexts.h"
 #include "maps/PhaseMaps.h"
 #include "notices/CommandNotices.h"
@@ -18,8 +20,9 @@ CKestunApp theApp;
 namespace {
 const platform::VersionResource kVersion = PluginVersion(1, 4, kEnglishUs);
 const platform::ModuleResources kResources{
-    {&common::kStrings, &common::kResetStrings, &kestun::kStrings, &kestun::kCatalogueStrings},
-    {&common::kDialogs, &kestun::kDialogs},
+    {&common::kStrings, &common::kResetStrings, &kestun::kStrings, &kestun::kCatalogueStrings, &kestun::kEditStrings,
+     &kestun::kCatalogueNotes},
+    {&common::kDialogs, &kestun::kDialogs, &kestun::kEditDialogs},
     &kVersion};
 // After theApp in this file: InitInstance once the library is loaded, ExitInstance before it unloads.
 platform::ApplicationEntry entry(theApp, kResources);

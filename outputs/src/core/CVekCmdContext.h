@@ -121,6 +121,8 @@ class CVekCmdContext : public MachineContext {
   std::uint32_t state = 0;
   std::uint32_t suspendBits = 0;
   std::vector<bool> transferMask;  // per command: it needs no transfer (edit actions)
+  // The running edit action has sent its records and counts the reports of their transfers.
+  bool awaitingTransfers = false;
   std::uint32_t syncErrorBits = 0;
   std::int32_t mpcCommand = -1, mpdCommand = -1;
   std::int32_t syn1Command = -1, syn2Command = -1;

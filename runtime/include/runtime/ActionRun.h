@@ -47,9 +47,10 @@ void ReportTransferError(MachineContext& ctx, const char* item);
 
 // Runs the dialog modally for the action as the innermost of its chain: innermost points at it
 // while DoModal runs and, once the dialog is destroyed, at the dialog open beneath it again.
-// The dialog's result.
-template <class Dialog>
-INT_PTR RunActionModal(Dialog*& innermost, std::unique_ptr<Dialog> dialog, ActionRun& run) {
+// The dialog's result. A plug-in may run its dialogs for its own kind of ActionRun, which then
+// carries what the dialog hands back to its runner.
+template <class Dialog, class Run>
+INT_PTR RunActionModal(Dialog*& innermost, std::unique_ptr<Dialog> dialog, Run& run) {
   Dialog* const beneath = innermost;
   dialog->run = &run;
   dialog->outer = beneath;

@@ -14,8 +14,11 @@ bool IsUsableVariable(MachineContext& ctx, const char* name);
 // listPil and listPid.
 std::uint32_t RestrictedLists(const MachineContext& ctx);
 // Fills candidates, in the host's order, with the variables (not tables or maps) that are
-// configuration-usable and listed in listSel; without accessOk, those also listed in a
-// restricted list (listSxc, listSyc, listPil, listPid) are left out.
+// configuration-usable and whose list mask has a bit of keep; without accessOk, those whose mask
+// also has a bit of protectedLists are left out.
+void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates, std::uint32_t keep,
+                            std::uint32_t protectedLists);
+// The usual lists: those of listSel, the restricted lists protected.
 void CollectScaleCandidates(MachineContext& ctx, NameArray& candidates);
 // The identifier of the named item, -1 when the host does not know it.
 std::int32_t FindVariableIndex(MachineContext& ctx, const char* name);
