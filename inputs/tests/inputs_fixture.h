@@ -40,6 +40,16 @@ class InputsTest : public host::HostTest {
     host.RunDeferred();
   }
   void Run() { Call("RUNSETSEN", kConfigTable); }
+  // Every change and connection notice, each about an item of the default setup it watches.
+  void NoticeEveryItem() {
+    const std::pair<const char*, std::string> kNotices[] = {
+        {"TABSETSEN", kEcuTable},        {"VERSETSEN", kMirrorTable},     {"MAPSETSEN", "SEN_WATER_MAP"},
+        {"MAPEDISEN", "SEN_WATER_MAP"},  {"MODSETSEN", "SEN_CLUTCH_AVG"}, {"STASETSEN", "SEN_OIL"},
+        {"TITSETSEN", "VAR_CALC"},       {"REFSETSEN", "VAR_SCALE"},      {"BNKSETSEN", kOptionWord}};
+    for (const auto& [exportName, item] : kNotices) Call(exportName, item);
+    plovar.CallInts("CONSETSEN", machine, 0);
+    plovar.CallInts("DECSETSEN", machine, 0);
+  }
   std::string Text(const char* exportName, std::int32_t key, std::int32_t raw, std::int32_t flag) {
     return plovar.CallText(exportName, machine, key, raw, flag);
   }

@@ -258,5 +258,43 @@ TEST_F(Homogeneity, AStrategyErrorNeutralisesOnlyItsOwnWords) {
   EXPECT_THAT(Rows(), ElementsAre("WATER TEMPERATURE", Line(18032), "", "CLUTCH SWITCH", Line(18033), ""));
 }
 
+// A consistent table gives the status variables of speed measurements the texts of set A and
+// those of sensors with an error strategy (role 0x2) set B, while they are measured and not
+// activated by a variable; the others lose theirs. A table with errors leaves them as they are.
+TEST_F(Homogeneity, TheStatusValueTextsFollowTheMeasurementsKindAndChannel) {
+  const std::vector<std::string> kSetA = {"No error", "Invalid input", "Accel-decel exceeded",
+      "Invalid input and accel-decel exceeded", "Speed exceeded", "Invalid input and speed exceeded",
+      "Accel-decel and speed exceeded", "Invalid input and accel-decel and speed exceeded", "Intermittent error",
+      "Intermittent invalid input", "Intermittent  accel-decel exceeded",
+      "Intermittent invalid input and accel-decel exceeded", "Intermittent  speed exceeded",
+      "Intermittent  invalid input and speed exceeded", "Intermittent  accel-decel and speed exceeded",
+      "Intermittent  invalid input and accel-decel and speed exceeded"};
+  const std::vector<std::string> kSetB = {"No error", "Sensor missing", "Sensor damaged", "Sensor missing or damaged",
+      "Sensor damaged", "Sensor missing or damaged", "Sensor damaged", "Sensor missing or damaged",
+      "Intermittent error", "Sensor missing intermittenly", "Sensor damaged intermittenly",
+      "Sensor missing or damaged intermittenly", "Sensor damaged intermittenly",
+      "Sensor missing or damaged intermittenly", "Sensor damaged intermittenly",
+      "Sensor missing or damaged intermittenly"};
+  InputsSetup setup = EveryChannelKind();
+  setup.Measurement("SEN_CLUTCH").roles = 0x2;  // measured, no activation variable
+  setup.Measurement("SEN_SPARE").roles = 0x2;   // not connected
+  Load(setup);
+  Item("SEN_SPARE").valueTexts = {"old"};
+  Run();
+  EXPECT_THAT(Item("SEN_ENGINE").valueTexts, ElementsAreArray(kSetA));
+  EXPECT_THAT(Item("SEN_CLUTCH").valueTexts, ElementsAreArray(kSetB));
+  EXPECT_THAT(Sent(ClearValueTexts, "SEN_WATER"), SizeIs(1));  // activated by a variable
+  EXPECT_THAT(Item("SEN_SPARE").valueTexts, IsEmpty());
+  EXPECT_THAT(Sent(SetValueTexts, "SEN_WHEEL"), IsEmpty());  // a speed measurement that never takes set A
+  EXPECT_THAT(Sent(ClearValueTexts, "SEN_WHEEL"), IsEmpty());
+  EXPECT_THAT(Sent(SetValueTexts, "SEN_OIL"), IsEmpty());
+
+  host.ClearLog();
+  EcuWord(Set(), 1, 2) = code::kAnalog0;  // the oil temperature on the water's channel
+  Call("TABSETSEN", kEcuTable);
+  EXPECT_THAT(host.Requests(SetValueTexts), IsEmpty());
+  EXPECT_THAT(host.Requests(ClearValueTexts), IsEmpty());
+}
+
 }  // namespace
 }  // namespace inputs_test

@@ -90,9 +90,7 @@ TEST_F(Lifecycle, CloseDropsTheConfigurationAndItsWindowsAndARunStartsAgain) {
   EXPECT_FALSE(Report(Window::ConversionMaps));
   EXPECT_FALSE(Report(Window::AverageMaps));
   host.ClearLog();
-  for (const char* notice : {"TABSETSEN", "VERSETSEN", "MAPSETSEN", "MODSETSEN", "BNKSETSEN", "REFSETSEN"})
-    Call(notice, kEcuTable);
-  plovar.CallInts("CONSETSEN", machine, 0);
+  NoticeEveryItem();
   EXPECT_THAT(host.Log(), IsEmpty());
   // Closed while unusable: the save is refused until the next run.
   Call("SAVSETSEN", kConfigTable);
@@ -204,7 +202,7 @@ TEST_P(OpeningFails, WithTheMajorErrorAndEndsTheRun) {
   EXPECT_FALSE(Report(Window::Measurements));
   // Nothing half-read is acted on.
   host.ClearLog();
-  for (const char* notice : {"TABSETSEN", "VERSETSEN", "MAPSETSEN", "MODSETSEN"}) Call(notice, kEcuTable);
+  NoticeEveryItem();
   EXPECT_THAT(host.Log(), IsEmpty());
   EXPECT_EQ(Text("VALADCSEN", IdOf(Set(), "SEN_WATER_RAW"), 5, 0), "        ");
   Call("SAVSETSEN", kConfigTable);

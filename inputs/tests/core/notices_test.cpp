@@ -77,6 +77,19 @@ TEST_F(Notices, AConversionMapIsCheckedAgainUnlessItIsBeingEdited) {
   EXPECT_THAT(Sent(ReadData, "SEN_WATER_MAP"), SizeIs(2));
 }
 
+// The host may close the configuration while the plug-in reports a failed request of a notice.
+TEST_F(Notices, AMapNoticeWhoseTestIsReportedWhileTheHostClosesDoesNothingMore) {
+  Open();
+  host.Fail(GetDataValid, ResultDataError, "SEN_CLUTCH_MAP", 1);
+  desktop.AnswerNextBox([this](const platform::MessageBoxInfo&) {
+    plovar.Call("CLSSETSEN", machine, kConfigTable.c_str());
+    return IDOK;
+  });
+  Call("MAPSETSEN", "SEN_CLUTCH_MAP");
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nAction canceled\nDll data error"));
+  EXPECT_THAT(Sent(ReadData, "SEN_CLUTCH_MAP"), IsEmpty());
+}
+
 TEST_F(Notices, ANoticeOfAnotherItemOrOneNotToActOnDoesNothing) {
   Open();
   Item("SEN_WATER_MAP").valid = 0;

@@ -139,6 +139,23 @@ TEST_F(InputsTest, AnUncheckedConversionMapHasNoText) {
   EXPECT_EQ(Text("MAPAUXSEN", IdOf(Set(), "SEN_WATER_MAP"), 3, 0), "        ");
 }
 
+// The raw value of a measurement from calculation is shown as the calculation variable shows
+// that value: the host is asked in the flagged form when the display asks with the flag.
+TEST_F(InputsTest, ACalculationChannelValueIsAskedOfItsVariableWithTheDisplaysFlag) {
+  LoadAndRun();
+  host.ClearLog();
+  const std::int32_t raw = IdOf(Set(), "SEN_BOOST_RAW");
+  Text("VALADCSEN", raw, 5, 1);
+  Text("VALADCSEN", raw, 6, 0);
+  auto asked = Sent(FormatValue, "VAR_CALC");
+  ASSERT_THAT(asked, ::testing::SizeIs(2));
+  EXPECT_EQ(asked[0].sentSize, 12);
+  EXPECT_EQ(asked[0].SentInt(1), 5);
+  EXPECT_EQ(asked[0].SentInt(2), 1);
+  EXPECT_EQ(asked[1].sentSize, 8);
+  EXPECT_EQ(asked[1].SentInt(1), 6);
+}
+
 // While the host edits a map, the plug-in holds its edit copy unchecked: a copy too short for its
 // flags is no hysteresis map.
 TEST_F(InputsTest, AShortEditCopyIsNoHysteresisMap) {
