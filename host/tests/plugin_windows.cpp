@@ -1,6 +1,7 @@
 #include "plugin_windows.h"
 
 #include "host/gearbox_host.h"
+#include "host/outputs_host.h"
 
 namespace host::test {
 namespace {
@@ -18,11 +19,21 @@ void OpenGearboxReport(TestHost& host, Plugin& dralen) {
   dralen.Call("SAVSETGEA", setup.machine, gearbox::kDescriptor.c_str());
 }
 
+// A run of a configuration whose output is out of its frequency limits: the report window
+// lists the command's error.
+void OpenOutputsReport(TestHost& host, Plugin& kestun) {
+  outputs::OutputsSetup setup;
+  setup.machine = 3;
+  setup.Add(outputs::Command("CMD_PWM", outputs::Record(0x2000, 0x8000, 5)));
+  host.AddMachine(setup.Build());
+  kestun.Call("RUNSETCMD", setup.machine, outputs::kCommandTable.c_str());
+}
+
 }  // namespace
 
 const std::vector<PluginWindows>& EveryPlugin() {
   static const std::vector<PluginWindows> plugins = {
-      {"Dralen", 1, OpenGearboxReport}, {"Plovar", 0, NoWindow}, {"Kestun", 0, NoWindow},
+      {"Dralen", 1, OpenGearboxReport}, {"Plovar", 0, NoWindow}, {"Kestun", 1, OpenOutputsReport},
       {"Hoskel", 0, NoWindow},          {"Wibrox", 0, NoWindow},
   };
   return plugins;
