@@ -32,15 +32,13 @@ std::vector<host::DataSet> BaseDataSets() {
   rules.engineMask = 0x0003;
   BanksSetup older = rules;
   older.machine = 3;
-  std::vector<host::DataSet> sets{rules.Build(), older.Build(), BanksSetup{}.Build()};
-  for (const char* example : {"banks.json", "banks_unusable.json"})
-    sets.push_back(host::LoadDataSet(std::string(VEK_EXAMPLES_DIR) + "/" + example));
-  return sets;
+  return host::fuzz::WithExamples({rules.Build(), older.Build(), BanksSetup{}.Build()}, VEK_EXAMPLES_DIR,
+                                  {"banks.json", "banks_unusable.json"});
 }
 
-const std::vector<host::DataSet>& Bases() {
-  static const std::vector<host::DataSet> sets = BaseDataSets();
-  return sets;
+const host::fuzz::Target& Banks() {
+  static const host::fuzz::Target target(kPlugin, BaseDataSets());
+  return target;
 }
 
 // The exports the input may call after the run, with the argument the host gives each.
@@ -55,18 +53,14 @@ const std::vector<host::fuzz::Call> kCalls = {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  host::fuzz::LoadedPlugin(kPlugin);
-  Bases();
+  Banks();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   host::fuzz::Session session(data, size);
-  host::Plugin& hoskel = host::fuzz::LoadedPlugin(kPlugin);
-  host::DataSet set = Bases()[session.input.Byte() % Bases().size()];
-  set.machine.number = host::fuzz::NextMachine(set.machine.number < 8);
-  const std::int32_t machine = set.machine.number;
-  session.host.AddMachine(set);
+  host::Plugin& hoskel = Banks().plugin;
+  const std::int32_t machine = session.AddMachine(Banks().sets);
   WatchBankItems(session.host, machine, kBankTable, host::NotifyPlugin(hoskel));
   session.FuzzReplies();
 
