@@ -1,8 +1,9 @@
 // The cylinder banks plug-in on a host whose replies the input chooses (host/fuzz_host.h): the
 // run, then the notices of its tables, option word and paired maps, the limit-overshoot edit
 // (its dialog cancelled by the desktop) with the host's cancel and the transfer's reports,
-// closes and runs again in the order the input gives, then the close. The data set is the
-// builder's banks with a configuration text of every rule, or one of the examples.
+// closes and runs again in the order the input gives, some of them while a message box or the
+// edit dialog of an earlier one is open, then the close. The data set is the builder's banks with
+// a configuration text of every rule, or one of the examples.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace {
 using namespace host::banks;
 
 constexpr int kMostCalls = 16;
+// The calls of the host while one of the plug-in's message boxes is shown or its dialog waits.
+constexpr int kMostCallsWhileWaiting = 6;
 
 // Rules of 3, 4, 5 and 7 names, with a value list of every kind of item.
 const char* const kRules =
@@ -63,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int32_t machine = session.AddMachine(Banks().sets);
   WatchBankItems(session.host, machine, kBankTable, host::NotifyPlugin(hoskel));
   session.FuzzReplies();
+  session.CallWhileWaiting(hoskel, machine, kCalls, kMostCallsWhileWaiting);
 
   session.Call(hoskel, "RUNSETBNK", machine, kBankTable);
   session.CallChosen(hoskel, machine, kCalls, kMostCalls);
