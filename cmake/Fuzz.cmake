@@ -3,6 +3,7 @@
 # input (LLVMFuzzerInitialize, when it has one, runs first). With VEK_FUZZ (the fuzz preset) it is
 # a libFuzzer target, which scripts/fuzz.sh runs on its seed corpus fuzz/corpus/NAME; in every
 # other build it replays the files and folders it is given, and CTest replays that corpus.
+# VEK_EXAMPLES_DIR names the folder of the example data sets.
 add_custom_target(vek_fuzz)
 
 function(vek_add_fuzz_target name)
@@ -14,6 +15,7 @@ function(vek_add_fuzz_target name)
   endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE vekhostlib ${ARG_LIBRARIES})
+  target_compile_definitions(${target} PRIVATE VEK_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
   if(ARG_PLUGINS)
     add_dependencies(${target} ${ARG_PLUGINS})

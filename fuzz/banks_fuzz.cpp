@@ -1,8 +1,9 @@
 // The cylinder banks plug-in on a host whose replies the input chooses (host/fuzz_host.h): the
 // run, then the notices of its tables, option word and paired maps, the limit-overshoot edit
 // (its dialog cancelled by the desktop) with the host's cancel and the transfer's reports,
-// closes and runs again in the order the input gives, then the close. The data set is the
-// builder's banks with a configuration text of every rule, or one of the examples.
+// closes and runs again in the order the input gives, some of them while a message box or the
+// edit dialog of an earlier one is open, then the close. The data set is the builder's banks with
+// a configuration text of every rule, or one of the examples.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace {
 using namespace host::banks;
 
 constexpr int kMostCalls = 16;
+// The calls of the host while one of the plug-in's message boxes is shown or its dialog waits.
+constexpr int kMostCallsWhileWaiting = 6;
 
 // Rules of 3, 4, 5 and 7 names, with a value list of every kind of item.
 const char* const kRules =
@@ -32,15 +35,13 @@ std::vector<host::DataSet> BaseDataSets() {
   rules.engineMask = 0x0003;
   BanksSetup older = rules;
   older.machine = 3;
-  std::vector<host::DataSet> sets{rules.Build(), older.Build(), BanksSetup{}.Build()};
-  for (const char* example : {"banks.json", "banks_unusable.json"})
-    sets.push_back(host::LoadDataSet(std::string(VEK_EXAMPLES_DIR) + "/" + example));
-  return sets;
+  return host::fuzz::WithExamples({rules.Build(), older.Build(), BanksSetup{}.Build()}, VEK_EXAMPLES_DIR,
+                                  {"banks.json", "banks_unusable.json"});
 }
 
-const std::vector<host::DataSet>& Bases() {
-  static const std::vector<host::DataSet> sets = BaseDataSets();
-  return sets;
+const host::fuzz::Target& Banks() {
+  static const host::fuzz::Target target(kPlugin, BaseDataSets());
+  return target;
 }
 
 // The exports the input may call after the run, with the argument the host gives each.
@@ -55,20 +56,17 @@ const std::vector<host::fuzz::Call> kCalls = {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  host::fuzz::LoadedPlugin(kPlugin);
-  Bases();
+  Banks();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   host::fuzz::Session session(data, size);
-  host::Plugin& hoskel = host::fuzz::LoadedPlugin(kPlugin);
-  host::DataSet set = Bases()[session.input.Byte() % Bases().size()];
-  set.machine.number = host::fuzz::NextMachine(set.machine.number < 8);
-  const std::int32_t machine = set.machine.number;
-  session.host.AddMachine(set);
+  host::Plugin& hoskel = Banks().plugin;
+  const std::int32_t machine = session.AddMachine(Banks().sets);
   WatchBankItems(session.host, machine, kBankTable, host::NotifyPlugin(hoskel));
   session.FuzzReplies();
+  session.CallWhileWaiting(hoskel, machine, kCalls, kMostCallsWhileWaiting);
 
   session.Call(hoskel, "RUNSETBNK", machine, kBankTable);
   session.CallChosen(hoskel, machine, kCalls, kMostCalls);

@@ -4,14 +4,12 @@
 // fuzzed name list and attributes, and some of them again while a message box or a window of an
 // earlier one is open. The data set is the example or one of the builder's; the desktop cancels
 // each window once its steps are taken.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "host/display_host.h"
 #include "host/fuzz_host.h"
-#include "platform/msgbox.h"
 
 namespace {
 
@@ -47,68 +45,39 @@ DisplaySetup EverySection() {
 }
 
 std::vector<host::DataSet> BaseDataSets() {
-  std::vector<host::DataSet> sets = {EverySection().Build(), DisplaySetup{}.Build()};
-  sets.push_back(host::LoadDataSet(std::string(VEK_EXAMPLES_DIR) + "/display.json"));
-  return sets;
+  return host::fuzz::WithExamples({EverySection().Build(), DisplaySetup{}.Build()}, VEK_EXAMPLES_DIR, {"display.json"});
 }
 
-const std::vector<host::DataSet>& Bases() {
-  static const std::vector<host::DataSet> sets = BaseDataSets();
-  return sets;
+const host::fuzz::Target& Display() {
+  static const host::fuzz::Target target("Wibrox", BaseDataSets());
+  return target;
 }
 
 // The exports the input may call, with the action name each gets.
-const std::array<std::pair<const char*, const char*>, 6> kCalls = {{{"DEBSETETA", "SETETA_1"},
-                                                                    {"DEBSETETA", "SETETA_2"},
-                                                                    {"RSTSETETA", "SETETA_1"},
-                                                                    {"DEBSETLST", "SETLST_1"},
-                                                                    {"RSTSETLST", "SETLST_1"},
-                                                                    {"RSTSETETA", "SETETA_2"}}};
+const std::vector<host::fuzz::Call> kCalls = {{"DEBSETETA", "SETETA_1"}, {"DEBSETETA", "SETETA_2"},
+                                              {"RSTSETETA", "SETETA_1"}, {"DEBSETLST", "SETLST_1"},
+                                              {"RSTSETLST", "SETLST_1"}, {"RSTSETETA", "SETETA_2"}};
 
-// The host may call the plug-in's exports while one of its message boxes is shown or one of its
-// windows waits: each of the first few boxes and waits brings the call the input chooses, if any.
+// The calls of the host while one of the plug-in's message boxes is shown or one of its windows
+// waits.
 constexpr int kMostCallsWhileWaiting = 6;
-
-void CallOfTheInput(host::fuzz::Session& session, host::Plugin& wibrox, std::int32_t machine) {
-  const std::size_t choice = session.input.Byte() % (kCalls.size() + 1);
-  if (choice == 0) return;
-  const auto& [exportName, action] = kCalls[choice - 1];
-  wibrox.Call(exportName, machine, action);
-}
-
-void CallWhileWaiting(host::fuzz::Session& session, host::Plugin& wibrox, std::int32_t machine) {
-  for (int i = 0; i < kMostCallsWhileWaiting; ++i) {
-    session.desktop.AnswerNextBox([&session, &wibrox, machine](const platform::MessageBoxInfo& box) {
-      CallOfTheInput(session, wibrox, machine);
-      return platform::MessageBoxDefaultButton(box.type);
-    });
-    session.desktop.AddStep([&session, &wibrox, machine](CWnd&) { CallOfTheInput(session, wibrox, machine); });
-  }
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  host::fuzz::LoadedPlugin("Wibrox");
-  Bases();
+  Display();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   host::fuzz::Session session(data, size);
-  host::Plugin& wibrox = host::fuzz::LoadedPlugin("Wibrox");
-  host::DataSet set = Bases()[session.input.Byte() % Bases().size()];
-  set.machine.number = host::fuzz::NextMachine(false);
-  const std::int32_t machine = set.machine.number;
-  session.host.AddMachine(set);
+  host::Plugin& wibrox = Display().plugin;
+  const std::int32_t machine = session.AddMachine(Display().sets);
   session.FuzzReplies();
-  CallWhileWaiting(session, wibrox, machine);
+  session.CallWhileWaiting(wibrox, machine, kCalls, kMostCallsWhileWaiting);
 
   session.Call(wibrox, "DEBSETETA", machine, "SETETA_1");
-  for (int i = 0; i < kMostCalls && !session.input.Ended(); ++i) {
-    const auto& [exportName, action] = kCalls[session.input.Byte() % kCalls.size()];
-    session.Call(wibrox, exportName, machine, action);
-  }
+  session.CallChosen(wibrox, machine, kCalls, kMostCalls);
   session.Call(wibrox, "RSTSETETA", machine, "SETETA_1");
   session.Call(wibrox, "RSTSETLST", machine, "SETLST_1");
   return 0;

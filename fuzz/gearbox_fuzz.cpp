@@ -24,14 +24,13 @@ std::vector<host::DataSet> BaseDataSets() {
     setup.map = map.Words();
     sets.push_back(setup.Build());
   }
-  for (const char* example : {"gearbox_clean.json", "gearbox_errors.json", "gearbox_older_layout.json"})
-    sets.push_back(host::LoadDataSet(std::string(VEK_EXAMPLES_DIR) + "/" + example));
-  return sets;
+  return host::fuzz::WithExamples(sets, VEK_EXAMPLES_DIR,
+                                  {"gearbox_clean.json", "gearbox_errors.json", "gearbox_older_layout.json"});
 }
 
-const std::vector<host::DataSet>& Bases() {
-  static const std::vector<host::DataSet> sets = BaseDataSets();
-  return sets;
+const host::fuzz::Target& Gearbox() {
+  static const host::fuzz::Target target("Dralen", BaseDataSets());
+  return target;
 }
 
 // The exports the input may call after the run, with the argument the host gives each.
@@ -44,18 +43,14 @@ const std::vector<host::fuzz::Call> kCalls = {{"VALSETGEA", kGearboxMap},       
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  host::fuzz::LoadedPlugin("Dralen");
-  Bases();
+  Gearbox();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   host::fuzz::Session session(data, size);
-  host::Plugin& dralen = host::fuzz::LoadedPlugin("Dralen");
-  host::DataSet set = Bases()[session.input.Byte() % Bases().size()];
-  set.machine.number = host::fuzz::NextMachine(set.machine.number < 8);
-  const std::int32_t machine = set.machine.number;
-  session.host.AddMachine(set);
+  host::Plugin& dralen = Gearbox().plugin;
+  const std::int32_t machine = session.AddMachine(Gearbox().sets);
   WatchGearboxMaps(session.host, machine, kDescriptor, NotifyPlugin(dralen));
   session.FuzzReplies();
 

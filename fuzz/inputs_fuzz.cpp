@@ -17,6 +17,7 @@
 namespace {
 
 using namespace host::inputs;
+using host::fuzz::Call;
 
 constexpr int kMostCalls = 16;
 
@@ -28,23 +29,17 @@ std::vector<host::DataSet> BaseDataSets() {
   InputsSetup older = EveryChannelKind();
   older.machine = 3;
   for (const InputsSetup& setup : {EveryChannelKind(), texts, older}) sets.push_back(setup.Build());
-  for (const char* example : {"inputs_clean.json", "inputs_errors.json", "inputs_unknown_format.json"})
-    sets.push_back(host::LoadDataSet(std::string(VEK_EXAMPLES_DIR) + "/" + example));
-  return sets;
+  return host::fuzz::WithExamples(sets, VEK_EXAMPLES_DIR,
+                                  {"inputs_clean.json", "inputs_errors.json", "inputs_unknown_format.json"});
 }
 
-const std::vector<host::DataSet>& Bases() {
-  static const std::vector<host::DataSet> sets = BaseDataSets();
-  return sets;
+const host::fuzz::Target& Inputs() {
+  static const host::fuzz::Target target("Plovar", BaseDataSets());
+  return target;
 }
 
 // The begins of the three actions; the map of each scale action follows the first "_" of its name.
 const std::string kInvAction = "INV_SEN_ENGINE_MAP", kModAction = "MOD_SEN_CLUTCH_AVGMAP";
-
-struct Call {
-  const char* exportName;
-  std::string argument;
-};
 
 // The exports of the form (machine, name) the input may call after the run, with the argument
 // the host gives each.
@@ -116,18 +111,14 @@ void LiveText(host::fuzz::Session& session, host::Plugin& plugin, std::int32_t m
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  host::fuzz::LoadedPlugin("Plovar");
-  Bases();
+  Inputs();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   host::fuzz::Session session(data, size);
-  host::Plugin& plovar = host::fuzz::LoadedPlugin("Plovar");
-  host::DataSet set = Bases()[session.input.Byte() % Bases().size()];
-  set.machine.number = host::fuzz::NextMachine(set.machine.number < 8);
-  const std::int32_t machine = set.machine.number;
-  session.host.AddMachine(set);
+  host::Plugin& plovar = Inputs().plugin;
+  const std::int32_t machine = session.AddMachine(Inputs().sets);
   WatchInputsConfiguration(session.host, machine, kConfigTable, NotifyPlugin(plovar));
   session.FuzzReplies();
 

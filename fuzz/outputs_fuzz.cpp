@@ -19,6 +19,7 @@
 namespace {
 
 using namespace host::outputs;
+using host::fuzz::Call;
 
 constexpr int kMostCalls = 12;
 
@@ -59,21 +60,15 @@ OutputsSetup Objects() {
 }
 
 std::vector<host::DataSet> BaseDataSets() {
-  std::vector<host::DataSet> sets{OutputsSetup().Build(), Pilots().Build(), Objects().Build()};
-  for (const char* example : {"outputs_clean.json", "outputs_errors.json", "outputs_unusable.json", "outputs_live.json"})
-    sets.push_back(host::LoadDataSet(std::string(VEK_EXAMPLES_DIR) + "/" + example));
-  return sets;
+  return host::fuzz::WithExamples(
+      {OutputsSetup().Build(), Pilots().Build(), Objects().Build()}, VEK_EXAMPLES_DIR,
+      {"outputs_clean.json", "outputs_errors.json", "outputs_unusable.json", "outputs_live.json"});
 }
 
-const std::vector<host::DataSet>& Bases() {
-  static const std::vector<host::DataSet> sets = BaseDataSets();
-  return sets;
+const host::fuzz::Target& Outputs() {
+  static const host::fuzz::Target target("Kestun", BaseDataSets());
+  return target;
 }
-
-struct Call {
-  const char* exportName;
-  std::string argument;
-};
 
 // The exports the input may call after the run, with the argument the host gives each.
 const std::array<Call, 19> kCalls = {{{"VALMPCCMD", kPhaseMapMpc},
@@ -147,19 +142,15 @@ void LiveTextOrDisconnection(host::fuzz::Session& session, host::Plugin& kestun,
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  host::fuzz::LoadedPlugin("Kestun");
-  Bases();
+  Outputs();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   host::fuzz::Session session(data, size);
-  host::Plugin& kestun = host::fuzz::LoadedPlugin("Kestun");
-  host::DataSet set = Bases()[session.input.Byte() % Bases().size()];
-  for (const auto& [action, target] : kActionTargets) set.actionTargets[action] = target;
-  set.machine.number = host::fuzz::NextMachine(set.machine.number < 8);
-  const std::int32_t machine = set.machine.number;
-  session.host.AddMachine(set);
+  host::Plugin& kestun = Outputs().plugin;
+  const std::int32_t machine = session.AddMachine(Outputs().sets);
+  for (const auto& [action, target] : kActionTargets) session.host.Set(machine).actionTargets[action] = target;
   WatchOutputs(session.host, machine, kCommandTable, host::NotifyPlugin(kestun));
   session.FuzzReplies();
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "host/block_ledger.h"
+#include "platform/msgbox.h"
 
 namespace host::fuzz {
 namespace {
@@ -187,6 +188,15 @@ Plugin& LoadedPlugin(const std::string& stem) {
   return *plugin;
 }
 
+std::vector<DataSet> WithExamples(std::vector<DataSet> sets, const std::string& folder,
+                                  std::initializer_list<const char*> examples) {
+  for (const char* example : examples) sets.push_back(LoadDataSet(folder + "/" + example));
+  return sets;
+}
+
+Target::Target(const std::string& stem, std::vector<DataSet> dataSets)
+    : plugin(LoadedPlugin(stem)), sets(std::move(dataSets)) {}
+
 std::int32_t NextMachine(bool older) {
   static std::int32_t nextOlder = 0, next = kOlderMachines;
   if (older) return std::exchange(nextOlder, (nextOlder + 1) % kOlderMachines);
@@ -207,6 +217,13 @@ Session::~Session() {
   std::abort();
 }
 
+std::int32_t Session::AddMachine(const std::vector<DataSet>& sets) {
+  DataSet set = sets[input.Byte() % sets.size()];
+  set.machine.number = NextMachine(set.machine.number < kOlderMachines);
+  host.AddMachine(set);
+  return set.machine.number;
+}
+
 void Session::FuzzReplies() { replies_ = std::make_unique<FuzzedReplies>(host, input); }
 
 void Session::Call(Plugin& plugin, const std::string& exportName, std::int32_t machine, const std::string& argument) {
@@ -218,6 +235,22 @@ void Session::CallChosen(Plugin& plugin, std::int32_t machine, const std::vector
   for (int i = 0; i < most && !input.Ended(); ++i) {
     const fuzz::Call& call = calls[input.Byte() % calls.size()];
     Call(plugin, call.exportName, machine, call.argument);
+  }
+}
+
+void Session::CallWhileWaiting(Plugin& plugin, std::int32_t machine, const std::vector<fuzz::Call>& calls, int most) {
+  // Called inside the export that waits: what the host does once an export has returned runs
+  // after that one.
+  auto callOfTheInput = [this, &plugin, machine, calls] {
+    const std::size_t choice = input.Byte() % (calls.size() + 1);
+    if (choice > 0) plugin.Call(calls[choice - 1].exportName, machine, calls[choice - 1].argument.c_str());
+  };
+  for (int i = 0; i < most; ++i) {
+    desktop.AnswerNextBox([callOfTheInput](const platform::MessageBoxInfo& box) {
+      callOfTheInput();
+      return platform::MessageBoxDefaultButton(box.type);
+    });
+    desktop.AddStep([callOfTheInput](CWnd&) { callOfTheInput(); });
   }
 }
 

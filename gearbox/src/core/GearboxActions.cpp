@@ -41,8 +41,10 @@ SetupKind ChooseSetup(const CVekGeaContext& ctx, bool fullRights) {
 // After OK: a map the dialog wrote goes to the machine, and the action waits for the end of the
 // transfer; otherwise it ends now. The end of a transfer ends the action of the context's name, so
 // an action begun before it (its dialog under a second one) does not wait. No gearbox change asks
-// for a machine reset.
+// for a machine reset. An action whose write failed has ended: the map an earlier begin of it
+// wrote is not sent again.
 void AskMachineReset(CVekGeaContext& ctx, ActionRun& run) {
+  if (run.Ended()) return;
   std::int32_t connection = -1;
   if (Has(ctx, state::kActionWrote) && ctx.machine >= CVekGeaContext::kFirstRealMachine &&
       ReadMachineState(ctx, connection) && connection != -1 && TriggerItem(ctx, ctx.gearboxMapName) &&

@@ -195,6 +195,58 @@ TEST_P(ActionLife, AFailedWriteOfTheScaleInputsEndsTheActionOnce) {
   ExpectIdle();
 }
 
+// Begun again while the transfer of its first OK is awaited (an error code of 0 leaves it open),
+// the action's write fails: nothing goes to the machine, although the first OK's write is still
+// marked, and only the action begun again ends.
+struct RestartedAction {
+  const char* what;
+  bool scaleInputs;
+  std::function<void(Ui)> firstChange, secondChange;
+};
+
+class AFailedWriteOfTheActionBegunAgain : public Actions, public ::testing::WithParamInterface<RestartedAction> {
+ protected:
+  // The n-th begin of the action: the setting under its n-th name, the scale inputs of map n.
+  std::string BeginNth(int n) {
+    if (GetParam().scaleInputs) return BeginScaleInputsOf(n);
+    const std::string action = "SETGEA_" + std::to_string(n);
+    BeginSetting(action);
+    return action;
+  }
+};
+
+TEST_P(AFailedWriteOfTheActionBegunAgain, SendsNothing) {
+  Start();
+  Item(kListedInput).label = "Engine speed";
+  Item(kGearboxMap).transferErrorText = "no error after all";
+  auto thenOk = [](std::function<void(Ui)> change) {
+    return [change](Ui dialog) {
+      change(dialog);
+      PressOk(dialog);
+    };
+  };
+  Step(thenOk(GetParam().firstChange));
+  BeginNth(0);
+  ASSERT_EQ(MapSends(), 1u);
+  host.Fail(WriteData, ResultDataError, kGearboxMap);
+  desktop.ClearBoxes();
+  Step(thenOk(GetParam().secondChange));
+  const std::string again = BeginNth(1);
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + kBusy, kTitle + "Action canceled\nDll data error"));
+  EXPECT_EQ(MapSends(), 1u) << "only the first OK's map";
+  EXPECT_THAT(Ended(), ElementsAre(again));
+}
+
+// A change of the upshift map at the first begin, of the downshift map at the second.
+void ChooseEngineSpeed(Ui dialog) { dialog.Item(IDC_VERTICAL_INPUT).Choose(L"Engine speed"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, AFailedWriteOfTheActionBegunAgain,
+    ::testing::Values(RestartedAction{"Setting", false, AddAGear,
+                                      [](Ui dialog) { dialog.Item(IDC_GEAR_COUNT).Choose(3); }},
+                      RestartedAction{"ScaleInputs", true, ChooseEngineSpeed, ChooseEngineSpeed}),
+    [](const auto& param) { return std::string(param.param.what); });
+
 // An error code of 0 is no error: nothing is shown and the action waits for the host's cancel.
 TEST_F(Actions, ATransferErrorWithoutCodeOrTextAndTheNoticesOfOtherVariables) {
   Start();

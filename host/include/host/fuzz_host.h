@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,19 @@ struct Call {
   std::string argument;
 };
 
+// The builder's data sets, then those of the example files in the examples folder.
+std::vector<DataSet> WithExamples(std::vector<DataSet> sets, const std::string& folder,
+                                  std::initializer_list<const char*> examples);
+
+// What every input of a plug-in's fuzz target shares, made once before the first input (from
+// LLVMFuzzerInitialize): the plug-in, loaded, and the data sets an input chooses among.
+struct Target {
+  Target(const std::string& stem, std::vector<DataSet> dataSets);
+
+  Plugin& plugin;
+  const std::vector<DataSet> sets;
+};
+
 // One input: a fresh test host and desktop (message boxes get their default button, modal
 // dialogs are cancelled), whose replies the input chooses once the data sets are in place
 // (FuzzReplies), and the block ledger checked at the end: a problem or a block the plug-in still
@@ -85,12 +99,21 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // The machine of the data set that the next byte chooses among sets, under the number
+  // NextMachine gives it (an older machine when the set's own number is one), added to the host:
+  // its number.
+  std::int32_t AddMachine(const std::vector<DataSet>& sets);
   // From now on the input chooses the replies.
   void FuzzReplies();
   // Calls the export (machine, argument), then what the host does once it has returned.
   void Call(Plugin& plugin, const std::string& exportName, std::int32_t machine, const std::string& argument);
   // Up to most exports, each chosen among calls by the next byte of the input, until it ends.
   void CallChosen(Plugin& plugin, std::int32_t machine, const std::vector<fuzz::Call>& calls, int most);
+  // The host may call the plug-in's exports while one of its message boxes is shown or one of
+  // its dialogs waits: each of the first `most` boxes and waits brings the export that the next
+  // byte chooses among calls, or none. A box then gets its default button; a dialog waits again,
+  // and is cancelled once no step is left.
+  void CallWhileWaiting(Plugin& plugin, std::int32_t machine, const std::vector<fuzz::Call>& calls, int most);
 
   Input input;
   TestHost host;

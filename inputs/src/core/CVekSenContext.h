@@ -133,9 +133,11 @@ class CVekSenContext : public MachineContext {
   std::int32_t tableState = kNotChecked;
   std::size_t headerLength = 0;  // word index of the first ECU record
   std::int32_t teethLimit = 128;
-  std::int32_t minInputFrequency = 0;       // kept, read by nothing here
-  std::int32_t maxInputFrequency = 0xFFFF;  // kept, read by nothing here
-  std::int32_t timeResolution = -1;         // 1, 0 or -1, chosen by the second enable text
+  // The host's input frequency range: the range of the strategy panel's black-out and
+  // short-circuit limits for a speed measurement whose role has no status texts.
+  std::int32_t minInputFrequency = 0;
+  std::int32_t maxInputFrequency = 0xFFFF;
+  std::int32_t timeResolution = -1;  // 1, 0 or -1, chosen by the second enable text
   CStringA runName;
   CStringA ecuTableName, summaryTableName, optionWordName, mirrorTableName;
   Words ecuTable;

@@ -93,7 +93,8 @@ TEST_F(ConfigurationDialog, ShowsEachMeasurementsChannelItsUseAndItsCommentary) 
                                              L"Inductive speed pin D1")));
 }
 
-// The cell editor's entries, as a person sees them when the cell is clicked.
+// The cell editor's entries, as a person sees them when the cell is clicked. Closed without a
+// choice after its highlight moved to another entry, it hides and the list stays as it was.
 struct Filler {
   const char* what;
   std::function<void(InputsSetup&)> setup;
@@ -110,17 +111,22 @@ TEST_P(Fillers, OfferTheChoicesValidAtThatMoment) {
   std::vector<std::string> entries;
   int selected = -2;
   bool shown = false;
+  std::vector<std::vector<CString>> before, after;
   Open(setup, [&](Ui dialog) {
-    dialog.Item(GetParam().list).ClickCell(GetParam().row, GetParam().column);
+    Ui list = dialog.Item(GetParam().list);
+    before = list.Rows();
+    list.ClickCell(GetParam().row, GetParam().column);
     Ui editor = dialog.Item(IDC_CELL_EDITOR);
     shown = editor.Visible();
     entries = Texts(editor.Entries());
     selected = editor.Selection();
-    editor.Dismiss();
+    editor.Dismiss(selected == 0 ? static_cast<int>(entries.size()) - 1 : 0);
     EXPECT_FALSE(editor.Visible());
+    after = list.Rows();
     PressCancel(dialog);
   });
   EXPECT_TRUE(shown);
+  EXPECT_EQ(after, before);
   EXPECT_EQ(entries, GetParam().entries);
   EXPECT_EQ(selected, GetParam().selected);
 }

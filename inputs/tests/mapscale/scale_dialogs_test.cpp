@@ -100,7 +100,8 @@ TEST_F(ScaleDialogs, NoDataWritesThePairOfNone) {
 }
 
 // Without a lines scale input, or with one that is no longer a candidate, "NO DATA" is selected;
-// OK without a choice writes nothing, the variable stays.
+// the list closed without a choice after its highlight moved shows it again, and OK writes
+// nothing: the variable stays.
 struct Unchosen {
   const char* what;
   std::string input;
@@ -112,11 +113,14 @@ TEST_P(UnchosenInput, ShowsNoDataAndOkKeepsIt) {
   InputsSetup setup = Inputs();
   setup.Measurement("SEN_ENGINE").input = GetParam().input;
   Start(setup);
-  const Seen seen = Open("DEBINVSEN", "SEN_ENGINE_MAP", [](Ui dialog) {
-    dialog.Item(IDC_VERTICAL_INPUT).Dismiss();
+  int shown = -1;
+  const Seen seen = Open("DEBINVSEN", "SEN_ENGINE_MAP", [&shown](Ui dialog) {
+    dialog.Item(IDC_VERTICAL_INPUT).Dismiss(2);
+    shown = dialog.Item(IDC_VERTICAL_INPUT).Selection();
     PressOk(dialog);
   });
   EXPECT_EQ(seen.selected, 0);
+  EXPECT_EQ(shown, 0);
   EXPECT_THAT(Writes(kEcuTable), IsEmpty());
 }
 
@@ -124,13 +128,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnchosenInput,
                          ::testing::Values(Unchosen{"none", ""}, Unchosen{"no longer a candidate", "VAR_OTHER"}),
                          [](const auto& param) { return "Case" + std::to_string(param.index); });
 
-// A dismissed drop-down shows the last choice again.
+// A drop-down closed without a choice after its highlight moved shows the last choice again.
 TEST_F(ScaleDialogs, ADismissedDropDownShowsTheLastChoice) {
   Start();
   int shown = -1;
   Open("DEBINVSEN", "SEN_ENGINE_MAP", [&shown](Ui dialog) {
     dialog.Item(IDC_VERTICAL_INPUT).Choose(3);
-    dialog.Item(IDC_VERTICAL_INPUT).Dismiss();
+    dialog.Item(IDC_VERTICAL_INPUT).Dismiss(1);
     shown = dialog.Item(IDC_VERTICAL_INPUT).Selection();
     PressCancel(dialog);
   });
@@ -164,14 +168,17 @@ TEST_F(ScaleDialogs, AnAverageBlockNotCheckedCorrectStartsFromTheDefaultBlock) {
   InputsSetup setup = Inputs();
   setup.Measurement("SEN_CLUTCH").averageBlock = Words{12, 1, 2, 0, 0xFFFF, 0};  // 6 words: format unknown
   Start(setup);
-  const Seen seen = Open("DEBMODSEN", "SEN_CLUTCH_AVGMAP", [](Ui dialog) {
-    dialog.Item(IDC_VERTICAL_INPUT).Dismiss();
+  int shown = -1;
+  const Seen seen = Open("DEBMODSEN", "SEN_CLUTCH_AVGMAP", [&shown](Ui dialog) {
+    dialog.Item(IDC_VERTICAL_INPUT).Dismiss(2);
+    shown = dialog.Item(IDC_VERTICAL_INPUT).Selection();
     dialog.PressEscape();  // Cancel is disabled: Escape does nothing
     PressOk(dialog);
   });
   EXPECT_EQ(seen.caption, "SEN_CLUTCH_AVG ECU 8");
   EXPECT_EQ(seen.vertical, kCandidates);
   EXPECT_EQ(seen.selected, 0);
+  EXPECT_EQ(shown, 0) << "the list closed without a choice";
   EXPECT_THAT(seen.horizontal, ElementsAre("NO DATA"));
   EXPECT_FALSE(seen.cancelEnabled);
   EXPECT_THAT(Resolved(), ::testing::Not(::testing::Contains(-1)));

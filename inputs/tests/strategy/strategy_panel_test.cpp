@@ -262,6 +262,29 @@ TEST_F(StrategyPanel, TheFixedValueStartsAtTheVariablesDefault) {
   EXPECT_EQ(water[word::kReplacementHigh], 80);
 }
 
+// A list closed without a choice after its highlight moved to another entry shows the choice
+// made before again, and OK writes that choice.
+TEST_F(StrategyPanel, AListClosedWithoutAChoiceKeepsTheChoiceMadeBefore) {
+  std::vector<std::string> chosen, dismissed;
+  Open(Inputs(), IDC_MEASUREMENT_LIST, 0, [&](Ui dialog) {
+    dialog.Item(IDC_REPLACEMENT).Choose(1);
+    dialog.Item(IDC_ACTIVATION).Choose(0);
+    chosen = Panel(dialog);
+    EXPECT_TRUE(dialog.Item(IDC_REPLACEMENT).Dismiss(2));
+    EXPECT_TRUE(dialog.Item(IDC_ACTIVATION).Dismiss(2));
+    dismissed = Panel(dialog);
+    PressOk(dialog);
+  });
+  EXPECT_EQ(dismissed, chosen);
+  EXPECT_EQ(chosen[1], "enabled [STANDARD ERROR STRATEGY|*FIXED VALUE SELECTION|Pilot replacement]");
+  EXPECT_EQ(chosen[3], "enabled [*" + kTriggers + "]");
+  const Words water = Record(Committed(), kCount, kWater);
+  EXPECT_EQ(water[word::kFlags], 0x1) << "the fixed value, the standard trigger";
+  EXPECT_EQ(water[word::kReplacementHigh], 80);
+  EXPECT_EQ(water[word::kActivationLow], 0);
+  EXPECT_EQ(water[word::kActivationHigh], 0xFFFF);
+}
+
 // Host values that do not fit a word: a default and a range beyond 0..0xFFFF are brought to
 // its bounds; a range whose minimum is above its maximum is no range.
 TEST_F(StrategyPanel, HostValuesComeIntoTheWordsRange) {
