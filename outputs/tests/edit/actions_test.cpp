@@ -259,6 +259,20 @@ TEST_F(Actions, ACancelDuring17010RefusesTheNewAction) {
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_2", "SETCMD_1"));
 }
 
+// A second begin while the first action waits for its transfer: the first ends when the second
+// takes over, since the reports now count for the second.
+TEST_F(Actions, AnActionWaitingForItsTransferEndsWhenTakenOver) {
+  Start(Pwm());
+  Item("CMD_PWM").transferErrorText = "still on its way";
+  Step(TypeParameter(L"300"));
+  BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_1");
+  ASSERT_THAT(Ended(), IsEmpty());
+  Step([](Ui dialog) { dialog.Item(IDCANCEL).Click(); });
+  BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_2");
+  EXPECT_THAT(BoxTexts(), ElementsAre(kActionRunning));
+  EXPECT_THAT(Ended(), ElementsAre("SETCMD_1", "SETCMD_2"));
+}
+
 // The first dialog confirmed while the second action waits for its transfer: the first sends
 // its record and ends at once; the transfer reports count for the second.
 TEST_F(Actions, AnOkUnderANewerActionSendsAndEndsItsOwnAtOnce) {
