@@ -143,15 +143,40 @@ TEST_F(Actions, AnUnreadableTransferErrorEndsTheAction) {
   EXPECT_THAT(Ended(), ElementsAre(action));
 }
 
-// A failed write is reported: nothing is sent, and the action ends once.
-TEST_F(Actions, AFailedRecordWriteSendsNothingAndEndsOnce) {
+// A failed write is reported: no record after it is written, nothing is sent, and the action
+// ends once.
+struct FailedWrite {
+  const char* failing;
+  std::size_t partnerWrites;  // of CMD_NEG, written after CMD_POS
+};
+
+class FailedWrites : public EditTest, public ::testing::WithParamInterface<FailedWrite> {};
+
+TEST_P(FailedWrites, SendNothingAndEndOnce) {
   Start(PwmAndPair());
-  host.Fail(WriteData, ResultDataError, "CMD_NEG");
+  host.Fail(WriteData, ResultDataError, GetParam().failing);
   Step(TypeParameter(L"40"));
   const std::string action = BeginSetting(SettingsOf("CMD_POS"));
   EXPECT_THAT(Writes("CMD_POS"), SizeIs(1));
+  EXPECT_THAT(Writes("CMD_NEG"), SizeIs(GetParam().partnerWrites));
   EXPECT_THAT(BoxTexts(), ElementsAre(kDataError));
   EXPECT_THAT(Sends(), IsEmpty());
+  EXPECT_THAT(Ended(), ElementsAre(action));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, FailedWrites,
+                         ::testing::Values(FailedWrite{"CMD_POS", 0}, FailedWrite{"CMD_NEG", 1}),
+                         [](const auto& param) { return std::string(param.param.failing).substr(4); });
+
+// A transfer error reported inside the first send aborts the action: the partner is not sent.
+TEST_F(Actions, ATransferErrorDuringTheSendsSendsNoMore) {
+  Start(PwmAndPair(), {Timing::After, Timing::Inside});
+  Item("CMD_POS").transferError = 7;
+  Item("CMD_POS").transferErrorText = "no answer";
+  Step(TypeParameter(L"40"));
+  const std::string action = BeginSetting(SettingsOf("CMD_POS"));
+  EXPECT_THAT(Sends(), ElementsAre("CMD_POS"));
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nFinal transmission error\nno answer\nAction aborted"));
   EXPECT_THAT(Ended(), ElementsAre(action));
 }
 
