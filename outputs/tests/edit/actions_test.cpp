@@ -382,6 +382,24 @@ TEST_F(Actions, ARerunDuringTheDialogWritesNothing) {
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_1"));
 }
 
+// A close, or a close and a new run, while the action waits for its transfer: the records it
+// sent are gone and their reports name nothing; the action ends with the close, once.
+TEST_F(Actions, AConfigurationClosedWhileTheActionWaitsEndsIt) {
+  Start(Pwm());
+  Item("CMD_PWM").transferErrorText = "still on its way";
+  Step(TypeParameter(L"300"));
+  const std::string action = BeginSetting(SettingsOf("CMD_PWM"));
+  ASSERT_THAT(Ended(), IsEmpty());
+  Call("CLSSETCMD", kCommandTable);
+  EXPECT_THAT(Ended(), ElementsAre(action));
+  Call("RUNSETCMD", kCommandTable);
+  Call("FEMSETCMD", "CMD_PWM");
+  Item("CMD_PWM").transferError = 3;
+  Call("ERRSETCMD", "CMD_PWM");
+  EXPECT_THAT(Ended(), ElementsAre(action));
+  EXPECT_THAT(BoxTexts(), IsEmpty());
+}
+
 // More commands than a 32-bit mask has bits: the last one's transfer is waited for and counted.
 TEST_F(Actions, TheThirtyThirdCommandIsEditedAndItsTransferCounted) {
   OutputsSetup setup;
