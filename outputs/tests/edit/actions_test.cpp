@@ -143,6 +143,40 @@ TEST_F(Actions, AnUnreadableTransferErrorEndsTheAction) {
   EXPECT_THAT(Ended(), ElementsAre(action));
 }
 
+// A second action that takes over while a box of a transfer error is shown: the failure to read
+// the error's code (the first action, still waiting, ends at the takeover) or the error's own
+// message (the first ends when it is closed). Each action ends once, under its own name.
+struct TakeoverBox {
+  bool unreadable;
+  const char* box;
+  std::vector<std::string> ended;
+};
+
+class TakeoverDuringATransferError : public EditTest, public ::testing::WithParamInterface<TakeoverBox> {};
+
+TEST_P(TakeoverDuringATransferError, EndsEachActionOnce) {
+  Start(Pwm());
+  Item("CMD_PWM").transferError = 7;
+  Item("CMD_PWM").transferErrorText = "no answer";
+  if (GetParam().unreadable) host.Fail(GetTransferError, ResultDataError, "CMD_PWM");
+  desktop.AnswerNextBox([&](const platform::MessageBoxInfo&) {
+    Step([](Ui dialog) { dialog.Item(IDCANCEL).Click(); });
+    BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_2");
+    return IDOK;
+  });
+  Step(TypeParameter(L"300"));
+  BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_1");
+  EXPECT_THAT(BoxTexts(), ElementsAre(GetParam().box, kActionRunning));
+  EXPECT_EQ(Ended(), GetParam().ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TakeoverDuringATransferError,
+    ::testing::Values(TakeoverBox{true, kDataError, {"SETCMD_1", "SETCMD_2"}},
+                      TakeoverBox{false, "ECU 8\nFinal transmission error\nno answer\nAction aborted",
+                                  {"SETCMD_2", "SETCMD_1"}}),
+    [](const auto& param) { return param.param.unreadable ? "UnreadableCode" : "ErrorMessage"; });
+
 // A failed write is reported: no record after it is written, nothing is sent, and the action
 // ends once.
 struct FailedWrite {
