@@ -108,6 +108,8 @@ void SendEditedRecords(Ctx& ctx, EditAction& run) {
     // A report inside a send may have ended the action, a box may have let the host close.
     if ((current && !ctx.awaitingTransfers) || !ctx.SameConfiguration(run.configuration)) return;
     if (!TriggerItem(ctx, CStringA(ctx.variableNames[i]))) {
+      // A begin that took over while the failure was shown has ended this waiting action.
+      if (current && ctx.actionName != run.name) return;
       if (current) ctx.awaitingTransfers = false;
       return run.End(ctx);
     }

@@ -143,22 +143,35 @@ TEST_F(Actions, AnUnreadableTransferErrorEndsTheAction) {
   EXPECT_THAT(Ended(), ElementsAre(action));
 }
 
-// A second action that takes over while a box of a transfer error is shown: the failure to read
-// the error's code (the first action, still waiting, ends at the takeover) or the error's own
-// message (the first ends when it is closed). Each action ends once, under its own name.
+// A second action that takes over while a box of the first one's transfer is shown: a failed
+// send or the failure to read the error's code (the first action, still waiting, ends at the
+// takeover), or the error's own message (the first ends when it is closed). Each action ends
+// once, under its own name.
+enum class TransferBox { FailedSend, UnreadableCode, ErrorMessage };
+
+std::string BoxName(TransferBox box) {
+  switch (box) {
+    case TransferBox::FailedSend: return "FailedSend";
+    case TransferBox::UnreadableCode: return "UnreadableCode";
+    case TransferBox::ErrorMessage: return "ErrorMessage";
+  }
+  return "";
+}
+
 struct TakeoverBox {
-  bool unreadable;
-  const char* box;
+  TransferBox box;
+  const char* text;
   std::vector<std::string> ended;
 };
 
-class TakeoverDuringATransferError : public EditTest, public ::testing::WithParamInterface<TakeoverBox> {};
+class TakeoverDuringATransferBox : public EditTest, public ::testing::WithParamInterface<TakeoverBox> {};
 
-TEST_P(TakeoverDuringATransferError, EndsEachActionOnce) {
+TEST_P(TakeoverDuringATransferBox, EndsEachActionOnce) {
   Start(Pwm());
   Item("CMD_PWM").transferError = 7;
   Item("CMD_PWM").transferErrorText = "no answer";
-  if (GetParam().unreadable) host.Fail(GetTransferError, ResultDataError, "CMD_PWM");
+  if (GetParam().box == TransferBox::FailedSend) host.Fail(SendData, ResultTransferError, "CMD_PWM");
+  if (GetParam().box == TransferBox::UnreadableCode) host.Fail(GetTransferError, ResultDataError, "CMD_PWM");
   desktop.AnswerNextBox([&](const platform::MessageBoxInfo&) {
     Step([](Ui dialog) { dialog.Item(IDCANCEL).Click(); });
     BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_2");
@@ -166,16 +179,19 @@ TEST_P(TakeoverDuringATransferError, EndsEachActionOnce) {
   });
   Step(TypeParameter(L"300"));
   BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_1");
-  EXPECT_THAT(BoxTexts(), ElementsAre(GetParam().box, kActionRunning));
+  EXPECT_THAT(BoxTexts(), ElementsAre(GetParam().text, kActionRunning));
   EXPECT_EQ(Ended(), GetParam().ended);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boxes, TakeoverDuringATransferError,
-    ::testing::Values(TakeoverBox{true, kDataError, {"SETCMD_1", "SETCMD_2"}},
-                      TakeoverBox{false, "ECU 8\nFinal transmission error\nno answer\nAction aborted",
-                                  {"SETCMD_2", "SETCMD_1"}}),
-    [](const auto& param) { return param.param.unreadable ? "UnreadableCode" : "ErrorMessage"; });
+    Boxes, TakeoverDuringATransferBox,
+    ::testing::Values(
+        TakeoverBox{TransferBox::FailedSend, "ECU 8\nAction canceled\nDll transfert error", {"SETCMD_1", "SETCMD_2"}},
+        TakeoverBox{TransferBox::UnreadableCode, kDataError, {"SETCMD_1", "SETCMD_2"}},
+        TakeoverBox{TransferBox::ErrorMessage,
+                    "ECU 8\nFinal transmission error\nno answer\nAction aborted",
+                    {"SETCMD_2", "SETCMD_1"}}),
+    [](const auto& param) { return BoxName(param.param.box); });
 
 // A failed write is reported: no record after it is written, nothing is sent, and the action
 // ends once.
