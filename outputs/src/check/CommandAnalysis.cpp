@@ -22,6 +22,12 @@ void AppendSummaryEntry(std::vector<std::uint16_t>& summary, std::uint16_t code,
   summary.insert(summary.end(), {code, static_cast<std::uint16_t>(bits & 0xFFFF), static_cast<std::uint16_t>(bits >> 16)});
 }
 
+// The last check of command i passed a whole record: a notice during one of the check's boxes may
+// have had the record read again and judged in another form.
+bool PassedWholeRecord(const CVekCmdContext& ctx, std::size_t i) {
+  return ctx.status[i] == kValid && ctx.checkedRecords[i].size() == kRecordWords;
+}
+
 }  // namespace
 
 int AnalyseCommands(CVekCmdContext& ctx) {
@@ -31,8 +37,9 @@ int AnalyseCommands(CVekCmdContext& ctx) {
   std::vector<std::uint16_t> summary{0};
   summary.reserve(1 + CommandConfigTable::kEntryWords * ctx.CommandCount());
   for (std::size_t i = 0; i < ctx.CommandCount(); ++i) {
-    int passed = CheckCommand(ctx, i);
+    bool passed = CheckCommand(ctx, i) != 0;
     if (!ctx.SameConfiguration(serial)) return 0;
+    passed = passed && PassedWholeRecord(ctx, i);
     std::uint16_t code = passed ? ctx.checkedRecords[i][kRecordCode] : std::uint16_t{1};
     AppendSummaryEntry(summary, code, ctx.variableIds[i]);
     if (!passed) result = 0;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "outputs_fixture.h"
+#include "runtime/config_tables.h"
 
 namespace outputs_test {
 namespace {
@@ -54,6 +55,24 @@ TEST_F(Analysis, TheEngineTableLimitsTheSynchronousCommandsPulses) {
   Set().userValues["MAX_CMDSREL"] = 6;
   Run();
   EXPECT_THAT(Rows(), ElementsAreArray(CommandBlock("OUTPUT 2", {18007})));
+}
+
+// While the mark of a passed check shows its box, the host gives the command's record another form
+// and tells the plug-in, whose notice analyses it at once: the pass that goes on publishes the
+// command as unused, not with the code of the record it passed before.
+TEST_F(Analysis, ARecordReadAgainInAnotherFormDuringTheBoxOfItsMarkIsPublishedAsUnused) {
+  OutputsSetup setup;
+  setup.Add(Command("CMD_X", Record(0x2000, 0x8000, 250)));
+  Load(setup);
+  host.Fail(SetDataError, 3, "CMD_X", 1);
+  desktop.AnswerNextBox([this](const platform::MessageBoxInfo&) {
+    Item("CMD_X").words = {6, 4, 7};
+    Call("VALSETCMD", "CMD_X");
+    return IDOK;
+  });
+  Run();
+  std::vector<std::uint16_t> words = Item(kSummary).words;
+  EXPECT_EQ(CommandConfigTable(words).ConfigurationCode(2), 1);
 }
 
 // A request of the pass fails and shows its box; meanwhile the host closes the configuration (and
