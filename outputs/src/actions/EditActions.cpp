@@ -108,6 +108,8 @@ void SendEditedRecords(Ctx& ctx, EditAction& run) {
     // A report inside a send may have ended the action, a box may have let the host close.
     if ((current && !ctx.awaitingTransfers) || !ctx.SameConfiguration(run.configuration)) return;
     if (!TriggerItem(ctx, CStringA(ctx.variableNames[i]))) {
+      // A begin that took over while the failure was shown has ended this waiting action.
+      if (current && ctx.actionName != run.name) return;
       if (current) ctx.awaitingTransfers = false;
       return run.End(ctx);
     }
@@ -266,12 +268,17 @@ void TransferDoneSet(Ctx& ctx, const char* name) {
   NotifyActionFinished(ctx);
 }
 
+// The action ends under the name it had when the report came: a begin that takes over while a
+// box is shown renames the running action, and ends the one it replaces if that still waited.
 void TransferErrorSet(Ctx& ctx, const char* name) {
   if (!Has(ctx, Ctx::kEditAction) || !ctx.awaitingTransfers || ctx.FindCommandByVariable(name) < 0) return;
+  const CStringA action = ctx.actionName;
   std::int32_t code = 0;
-  if (!ReadErrorCode(ctx, name, code)) {
+  const bool read = ReadErrorCode(ctx, name, code);
+  if (ctx.actionName != action) return;  // taken over while the failure was shown
+  if (!read) {
     ctx.awaitingTransfers = false;
-    return NotifyActionFinished(ctx);
+    return NotifyActionFinished(ctx, action);
   }
   if (code == 0) return;  // no error after all: the action waits on
   ctx.awaitingTransfers = false;
@@ -279,7 +286,7 @@ void TransferErrorSet(Ctx& ctx, const char* name) {
   CString message = GetMachineTitle(ctx) + L"\n" + LoadResString(strings::kFinalTransmissionError) + L"\n";
   if (ReadErrorText(ctx, name, hostText)) message += hostText + L"\n";
   AfxMessageBox(message + LoadResString(strings::kActionAborted), MB_ICONERROR | MB_OK);
-  NotifyActionFinished(ctx);
+  NotifyActionFinished(ctx, action);
 }
 
 bool WriteEditedRecords(Ctx& ctx, EditAction& run, const std::vector<std::vector<std::uint16_t>>& records,

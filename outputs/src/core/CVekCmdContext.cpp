@@ -124,6 +124,12 @@ void CVekCmdContext::CloseConfiguration(const char* name) {
   DestroyReportWindows();
   DropCommands();
   state &= ~kLoading;
+  // An edit action that waited for the transfers of the records just dropped has nothing left
+  // to wait for: their reports name no command any more, so it ends now.
+  if (awaitingTransfers) {
+    awaitingTransfers = false;
+    NotifyActionFinished(*this);
+  }
 }
 
 void CVekCmdContext::DropCommands() {

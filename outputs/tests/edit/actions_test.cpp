@@ -143,15 +143,90 @@ TEST_F(Actions, AnUnreadableTransferErrorEndsTheAction) {
   EXPECT_THAT(Ended(), ElementsAre(action));
 }
 
-// A failed write is reported: nothing is sent, and the action ends once.
-TEST_F(Actions, AFailedRecordWriteSendsNothingAndEndsOnce) {
+// A second action that takes over while a box of the first one's transfer is shown: a failed
+// send or the failure to read the error's code (the first action, still waiting, ends at the
+// takeover), or the error's own message (the first ends when it is closed). Each action ends
+// once, under its own name.
+enum class TransferBox { FailedSend, UnreadableCode, ErrorMessage };
+
+std::string BoxName(TransferBox box) {
+  switch (box) {
+    case TransferBox::FailedSend: return "FailedSend";
+    case TransferBox::UnreadableCode: return "UnreadableCode";
+    case TransferBox::ErrorMessage: return "ErrorMessage";
+  }
+  return "";
+}
+
+struct TakeoverBox {
+  TransferBox box;
+  const char* text;
+  std::vector<std::string> ended;
+};
+
+class TakeoverDuringATransferBox : public EditTest, public ::testing::WithParamInterface<TakeoverBox> {};
+
+TEST_P(TakeoverDuringATransferBox, EndsEachActionOnce) {
+  Start(Pwm());
+  Item("CMD_PWM").transferError = 7;
+  Item("CMD_PWM").transferErrorText = "no answer";
+  if (GetParam().box == TransferBox::FailedSend) host.Fail(SendData, ResultTransferError, "CMD_PWM");
+  if (GetParam().box == TransferBox::UnreadableCode) host.Fail(GetTransferError, ResultDataError, "CMD_PWM");
+  desktop.AnswerNextBox([&](const platform::MessageBoxInfo&) {
+    Step([](Ui dialog) { dialog.Item(IDCANCEL).Click(); });
+    BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_2");
+    return IDOK;
+  });
+  Step(TypeParameter(L"300"));
+  BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_1");
+  EXPECT_THAT(BoxTexts(), ElementsAre(GetParam().text, kActionRunning));
+  EXPECT_EQ(Ended(), GetParam().ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TakeoverDuringATransferBox,
+    ::testing::Values(
+        TakeoverBox{TransferBox::FailedSend, "ECU 8\nAction canceled\nDll transfert error", {"SETCMD_1", "SETCMD_2"}},
+        TakeoverBox{TransferBox::UnreadableCode, kDataError, {"SETCMD_1", "SETCMD_2"}},
+        TakeoverBox{TransferBox::ErrorMessage,
+                    "ECU 8\nFinal transmission error\nno answer\nAction aborted",
+                    {"SETCMD_2", "SETCMD_1"}}),
+    [](const auto& param) { return BoxName(param.param.box); });
+
+// A failed write is reported: no record after it is written, nothing is sent, and the action
+// ends once.
+struct FailedWrite {
+  const char* failing;
+  std::size_t partnerWrites;  // of CMD_NEG, written after CMD_POS
+};
+
+class FailedWrites : public EditTest, public ::testing::WithParamInterface<FailedWrite> {};
+
+TEST_P(FailedWrites, SendNothingAndEndOnce) {
   Start(PwmAndPair());
-  host.Fail(WriteData, ResultDataError, "CMD_NEG");
+  host.Fail(WriteData, ResultDataError, GetParam().failing);
   Step(TypeParameter(L"40"));
   const std::string action = BeginSetting(SettingsOf("CMD_POS"));
   EXPECT_THAT(Writes("CMD_POS"), SizeIs(1));
+  EXPECT_THAT(Writes("CMD_NEG"), SizeIs(GetParam().partnerWrites));
   EXPECT_THAT(BoxTexts(), ElementsAre(kDataError));
   EXPECT_THAT(Sends(), IsEmpty());
+  EXPECT_THAT(Ended(), ElementsAre(action));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, FailedWrites,
+                         ::testing::Values(FailedWrite{"CMD_POS", 0}, FailedWrite{"CMD_NEG", 1}),
+                         [](const auto& param) { return std::string(param.param.failing).substr(4); });
+
+// A transfer error reported inside the first send aborts the action: the partner is not sent.
+TEST_F(Actions, ATransferErrorDuringTheSendsSendsNoMore) {
+  Start(PwmAndPair(), {Timing::After, Timing::Inside});
+  Item("CMD_POS").transferError = 7;
+  Item("CMD_POS").transferErrorText = "no answer";
+  Step(TypeParameter(L"40"));
+  const std::string action = BeginSetting(SettingsOf("CMD_POS"));
+  EXPECT_THAT(Sends(), ElementsAre("CMD_POS"));
+  EXPECT_THAT(BoxTexts(), ElementsAre("ECU 8\nFinal transmission error\nno answer\nAction aborted"));
   EXPECT_THAT(Ended(), ElementsAre(action));
 }
 
@@ -259,6 +334,20 @@ TEST_F(Actions, ACancelDuring17010RefusesTheNewAction) {
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_2", "SETCMD_1"));
 }
 
+// A second begin while the first action waits for its transfer: the first ends when the second
+// takes over, since the reports now count for the second.
+TEST_F(Actions, AnActionWaitingForItsTransferEndsWhenTakenOver) {
+  Start(Pwm());
+  Item("CMD_PWM").transferErrorText = "still on its way";
+  Step(TypeParameter(L"300"));
+  BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_1");
+  ASSERT_THAT(Ended(), IsEmpty());
+  Step([](Ui dialog) { dialog.Item(IDCANCEL).Click(); });
+  BeginSetting(SettingsOf("CMD_PWM"), "SETCMD_2");
+  EXPECT_THAT(BoxTexts(), ElementsAre(kActionRunning));
+  EXPECT_THAT(Ended(), ElementsAre("SETCMD_1", "SETCMD_2"));
+}
+
 // The first dialog confirmed while the second action waits for its transfer: the first sends
 // its record and ends at once; the transfer reports count for the second.
 TEST_F(Actions, AnOkUnderANewerActionSendsAndEndsItsOwnAtOnce) {
@@ -341,6 +430,24 @@ TEST_F(Actions, ARerunDuringTheDialogWritesNothing) {
   EXPECT_THAT(Writes("CMD_PWM"), IsEmpty());
   EXPECT_THAT(Sends(), IsEmpty());
   EXPECT_THAT(Ended(), ElementsAre("SETCMD_1"));
+}
+
+// A close, or a close and a new run, while the action waits for its transfer: the records it
+// sent are gone and their reports name nothing; the action ends with the close, once.
+TEST_F(Actions, AConfigurationClosedWhileTheActionWaitsEndsIt) {
+  Start(Pwm());
+  Item("CMD_PWM").transferErrorText = "still on its way";
+  Step(TypeParameter(L"300"));
+  const std::string action = BeginSetting(SettingsOf("CMD_PWM"));
+  ASSERT_THAT(Ended(), IsEmpty());
+  Call("CLSSETCMD", kCommandTable);
+  EXPECT_THAT(Ended(), ElementsAre(action));
+  Call("RUNSETCMD", kCommandTable);
+  Call("FEMSETCMD", "CMD_PWM");
+  Item("CMD_PWM").transferError = 3;
+  Call("ERRSETCMD", "CMD_PWM");
+  EXPECT_THAT(Ended(), ElementsAre(action));
+  EXPECT_THAT(BoxTexts(), IsEmpty());
 }
 
 // More commands than a 32-bit mask has bits: the last one's transfer is waited for and counted.

@@ -108,7 +108,7 @@ TEST_F(MapScale, TheFirstMapsInputsAreChosenAndWritten) {
     EXPECT_TRUE(dialog.Item(IDC_VERTICAL_INPUT).Enabled());
     EXPECT_TRUE(dialog.Item(IDC_VERTICAL_INPUT).Choose(L"Boost target"));
     EXPECT_TRUE(dialog.Item(IDC_HORIZONTAL_INPUT).Choose(L"Engine speed"));
-    EXPECT_TRUE(dialog.Item(IDC_HORIZONTAL_INPUT).Dismiss());
+    EXPECT_TRUE(dialog.Item(IDC_HORIZONTAL_INPUT).Dismiss(3));  // the highlight moved to "Boost target"
     EXPECT_EQ(dialog.Item(IDC_HORIZONTAL_INPUT).Selection(), 1) << "a closed list shows the last choice";
     dialog.Item(IDOK).Click();
   });

@@ -122,7 +122,8 @@ TEST_F(Routing, FixedMapsFollowTheStatusAndTheRecordsCode) {
   EXPECT_EQ(RouteSetAction(ctx, "MAP_ELMOT_DERI_0")->command, 3);
 }
 
-// The data limited by the code; a block that is not a well-formed map is left alone.
+// The data limited by the code; a block that is not a well-formed map (counts that do not hold,
+// an axis that does not ascend) is left alone.
 TEST(MapNormalisation, LimitsTheDataByTheCode) {
   struct Case {
     Words words;
@@ -139,6 +140,8 @@ TEST(MapNormalisation, LimitsTheDataByTheCode) {
   shortMap.resize(8);
   Words wrongCounts = map;
   wrongCounts[1] = 3;
+  Words descendingAxis = map;
+  std::swap(descendingAxis[9], descendingAxis[10]);
   const Case cases[] = {
       {withData(map, {0, 1, 2, 65535, 1, 0}), 0x1001, true, {0, 1, 1, 1, 1, 0}},
       {withData(map, {0, 1, 1, 0, 1, 0}), 0x1001, false, {0, 1, 1, 0, 1, 0}},
@@ -146,6 +149,7 @@ TEST(MapNormalisation, LimitsTheDataByTheCode) {
       {withData(map, {32768, 32769, 65535, 7, 0, 40000}), 0x4000, true, {32768, 32768, 32768, 7, 0, 32768}},
       {withData(map, {5, 6, 7, 8, 9, 10}), 0x0001, false, {5, 6, 7, 8, 9, 10}},
       {withData(wrongCounts, {5, 6, 7, 8, 9, 10}), 0x1001, false, {5, 6, 7, 8, 9, 10}},
+      {withData(descendingAxis, {5, 6, 7, 8, 9, 10}), 0x1001, false, {5, 6, 7, 8, 9, 10}},
   };
   for (const Case& c : cases) {
     Words words = c.words;

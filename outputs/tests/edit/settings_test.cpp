@@ -300,7 +300,7 @@ TEST_F(Settings, AClosedListShowsTheLastChoiceAgain) {
   StartWith(Output(Unset(Record(0x2000, 0x8000, 250))));
   Step([](Ui dialog) {
     EXPECT_TRUE(dialog.Item(IDC_ONOFF_FAMILY).Choose(L"On-Off programmable"));
-    EXPECT_TRUE(dialog.Item(IDC_ONOFF_FAMILY).Dismiss());
+    EXPECT_TRUE(dialog.Item(IDC_ONOFF_FAMILY).Dismiss(1));  // the highlight moved to "On-Off fixed state"
     EXPECT_EQ(Selected(dialog.Item(IDC_ONOFF_FAMILY)), L"On-Off programmable");
     dialog.Item(IDOK).Click();
   });
