@@ -23,13 +23,14 @@ bool FindActionTarget(MachineContext& ctx, const CStringA& action, CStringA& tar
 }
 
 void ReportTransferError(MachineContext& ctx, const char* item) {
+  const CStringA action = ctx.actionName;
   std::int32_t code = 0;
-  if (!ReadErrorCode(ctx, item, code)) return NotifyActionFinished(ctx);
+  if (!ReadErrorCode(ctx, item, code)) return NotifyActionFinished(ctx, action);
   if (code == 0) return;
   CString hostText;
   ReadErrorText(ctx, item, hostText);
   CString message = GetMachineTitle(ctx) + L"\n" + LoadResString(strings::kFinalTransmissionError) + L"\n";
   if (!hostText.IsEmpty()) message += hostText + L"\n";
   AfxMessageBox(message + LoadResString(strings::kActionAborted), MB_ICONERROR | MB_OK);
-  NotifyActionFinished(ctx);
+  NotifyActionFinished(ctx, action);
 }

@@ -400,6 +400,24 @@ TEST_F(EditTest, ATransferEndReportedDuringTheErrorsMessageEndsTheEditOnce) {
   ExpectIdle();
 }
 
+// A begin while the error's message is open takes over: 17010, then its dialog. The error ends
+// the edit that sent, not the one that took over, and each ends once.
+TEST_F(EditTest, ATakeoverDuringTheErrorsMessageLeavesTheErrorToTheEditThatSent) {
+  Start();
+  Item(kOptionWord).transferError = 3;
+  desktop.AnswerNextBox([&](const platform::MessageBoxInfo&) {
+    BeginEdit("XMAP_TUREG_LOVR_2");
+    return IDOK;
+  });
+  Step(ChooseDeviation);
+  Step(PressCancel);
+  BeginEdit(kTurbo0);
+  EXPECT_THAT(BoxTexts(), ElementsAre(kTitle + "Final transmission error\nAction aborted", kTitle + kBusy));
+  EXPECT_THAT(Ended(), ElementsAre("XMAP_TUREG_LOVR_2", kTurbo0));
+  EXPECT_EQ(desktop.PendingSteps(), 0u);
+  ExpectIdle();
+}
+
 TEST_F(EditTest, AnUnreadableTransferErrorCodeEndsTheEdit) {
   Start();
   Item(kOptionWord).transferError = 3;

@@ -297,6 +297,70 @@ TEST_F(Actions, TheScaleInputActionsTransferError) {
   ExpectIdle();
 }
 
+// The setting action waits for its transfer (an error code of 0 leaves it open); the host's
+// transfer error then comes, and while its box is shown the host begins the action again: 17010,
+// then the second dialog runs under the new name. Each action ends once under its own name.
+struct ErrorBoxTakeover {
+  const char* what;
+  bool unreadableCode;
+  std::string box;  // the box shown for the waiting action
+};
+
+class TakenOverDuringTheTransferError : public Actions, public ::testing::WithParamInterface<ErrorBoxTakeover> {
+ protected:
+  // The first action has sent its map and waits; the host's next notice of the map fails.
+  void WaitForTheTransfer() {
+    Start();
+    Item(kGearboxMap).transferErrorText = "no error after all";
+    Step(AddAGearThenOk);
+    BeginSetting("SETGEA_1");
+    ASSERT_THAT(Ended(), IsEmpty());
+    Item(kGearboxMap).transferError = 7;
+    Item(kGearboxMap).transferErrorText = "Machine timeout";
+    if (GetParam().unreadableCode) host.Fail(GetTransferError, ResultDataError, kGearboxMap);
+    desktop.ClearBoxes();
+  }
+  void BeginAgainWhileTheBoxIsShown() {
+    desktop.AnswerNextBox([&](const platform::MessageBoxInfo&) {
+      BeginSetting("SETGEA_2");
+      return IDOK;
+    });
+  }
+};
+
+TEST_P(TakenOverDuringTheTransferError, TheSecondDialogsCancel) {
+  WaitForTheTransfer();
+  BeginAgainWhileTheBoxIsShown();
+  Step(PressCancel);
+  behaviour->Call("ERRSETGEA", kGearboxMap);
+  EXPECT_THAT(BoxTexts(), ElementsAre(GetParam().box, kTitle + kBusy));
+  EXPECT_THAT(Ended(), ElementsAre("SETGEA_2", "SETGEA_1"));
+  EXPECT_EQ(desktop.PendingSteps(), 0u);
+  ExpectIdle();
+}
+
+// The second dialog's OK sends its map, whose transfer fails as well: its own box, its own end.
+TEST_P(TakenOverDuringTheTransferError, TheSecondDialogsOk) {
+  WaitForTheTransfer();
+  BeginAgainWhileTheBoxIsShown();
+  Step([](Ui dialog) {
+    dialog.Item(IDC_GEAR_COUNT).Choose(3);
+    PressOk(dialog);
+  });
+  behaviour->Call("ERRSETGEA", kGearboxMap);
+  EXPECT_EQ(MapSends(), 2u);
+  EXPECT_THAT(BoxTexts(), ElementsAre(GetParam().box, kTitle + kBusy, GetParam().box));
+  EXPECT_THAT(Ended(), ElementsAre("SETGEA_2", "SETGEA_1"));
+  ExpectIdle();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, TakenOverDuringTheTransferError,
+    ::testing::Values(
+        ErrorBoxTakeover{"TheErrorBox", false, kTitle + "Final transmission error\nMachine timeout\nAction aborted"},
+        ErrorBoxTakeover{"TheUnreadableCodesBox", true, kTitle + "Action canceled\nDll data error"}),
+    [](const auto& param) { return std::string(param.param.what); });
+
 // Refused begins: the message, then EndAction with the begin's name.
 struct Refusal {
   const char* what;

@@ -532,5 +532,69 @@ TEST_F(Actions, TransferErrorsOfTheScaleActions) {
   EXPECT_THAT(Ended(), ElementsAre(inv, mod));
 }
 
+// An action waits for its transfer (an error code of 0 leaves it open); the host's transfer error
+// then comes, and while its box is shown the host begins the action again: 17010, then the
+// second dialog, cancelled, under the new name. Each action ends once under its own name.
+struct ErrorBoxTakeover {
+  const char* what;
+  const char* beginExport;
+  const char* map;  // the map the host names as the action's target, none for the configuration
+  const char* errorExport;
+  std::string item;  // the item the action sends
+  std::function<void(Ui)> change;
+  bool unreadableCode;
+  std::string box;  // the box shown for the waiting action
+};
+
+class TakenOverDuringTheTransferError : public Actions, public ::testing::WithParamInterface<ErrorBoxTakeover> {
+ protected:
+  std::string BeginTheAction() {
+    if (*GetParam().map) return BeginScale(GetParam().beginExport, GetParam().map);
+    BeginSetting("SETSEN_" + std::to_string(++begins_));
+    return "SETSEN_" + std::to_string(begins_);
+  }
+
+ private:
+  int begins_ = 0;
+};
+
+TEST_P(TakenOverDuringTheTransferError, EachActionEndsOnce) {
+  const ErrorBoxTakeover& c = GetParam();
+  Start(ActionSetup(), host::HostTimings{Timing::After, Timing::After});
+  Item(c.item).transferErrorText = "no error after all";
+  Step(c.change);
+  const std::string first = BeginTheAction();
+  ASSERT_EQ(Sends(c.item), 1u);
+  ASSERT_THAT(Ended(), IsEmpty());
+  Item(c.item).transferError = 7;
+  Item(c.item).transferErrorText = "Machine timeout";
+  if (c.unreadableCode) host.Fail(GetTransferError, ResultDataError, c.item);
+  desktop.ClearBoxes();
+  std::string second;
+  desktop.AnswerNextBox([&](const platform::MessageBoxInfo&) {
+    second = BeginTheAction();
+    return IDOK;
+  });
+  Step(PressCancel);
+  behaviour->Call(c.errorExport, c.item);
+  EXPECT_THAT(BoxTexts(), ElementsAre(c.box, kTitle + kBusy));
+  EXPECT_THAT(Ended(), ElementsAre(second, first));
+  EXPECT_EQ(desktop.PendingSteps(), 0u);
+  ExpectIdle();
+}
+
+const std::string kTransferErrorBox = kTitle + "Final transmission error\nMachine timeout\nAction aborted";
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, TakenOverDuringTheTransferError,
+    ::testing::Values(
+        ErrorBoxTakeover{"Configuration", "DEBSETSEN", "", "ERRSETSEN", kEcuTable, ThirtyTeethThenOk, false,
+                         kTransferErrorBox},
+        ErrorBoxTakeover{"ConfigurationsUnreadableCode", "DEBSETSEN", "", "ERRSETSEN", kEcuTable, ThirtyTeethThenOk,
+                         true, kTitle + "Action canceled\nDll data error"},
+        ErrorBoxTakeover{"AverageMap", "DEBMODSEN", "SEN_CLUTCH_AVGMAP", "ERRMODSEN", "SEN_CLUTCH_AVG",
+                         [](Ui dialog) { ChooseScale(dialog, L"Scale gear"); }, false, kTransferErrorBox}),
+    [](const auto& param) { return std::string(param.param.what); });
+
 }  // namespace
 }  // namespace inputs_test

@@ -42,7 +42,9 @@ bool FindActionTarget(MachineContext& ctx, const CStringA& action, CStringA& tar
 
 // The host failed to transfer the item of the running action: its error text is shown between
 // 17012 and 17013 and the action ends. An error code of 0 is no error (nothing is shown, and the
-// host's cancel ends the action); a code the host cannot give ends the action.
+// host's cancel ends the action); a code the host cannot give ends the action. The action that
+// ends is the one the context names at the notice: a begin may take it over while a box is shown,
+// and the takeover leaves the action it replaces to be ended here.
 void ReportTransferError(MachineContext& ctx, const char* item);
 
 // Runs the dialog modally for the action as the innermost of its chain: innermost points at it
