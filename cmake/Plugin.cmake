@@ -34,3 +34,20 @@ function(vek_add_host_test name)
   add_dependencies(${name} ${VEK_PLUGINS})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
+
+# vek_add_vekhost_test(NAME check|run FILES... EXPECT REGEX [REJECT REGEX]): vekhost on a data set,
+# and for run a scenario, each file taken from examples/ unless its path is absolute. The
+# transcript must match EXPECT and not REJECT, within a minute, so that no example hangs the suite.
+function(vek_add_vekhost_test name mode)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "EXPECT;REJECT" "")
+  set(files)
+  foreach(file IN LISTS ARG_UNPARSED_ARGUMENTS)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/examples)
+    list(APPEND files ${file})
+  endforeach()
+  add_test(NAME ${name} COMMAND vekhost ${mode} ${files})
+  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${ARG_EXPECT}" TIMEOUT 60)
+  if(DEFINED ARG_REJECT)
+    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${ARG_REJECT}")
+  endif()
+endfunction()
